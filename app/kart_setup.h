@@ -1,0 +1,25 @@
+#pragma once
+// The one record of the program: the unit system, the five inputs and the two derived values.
+
+#include <array>
+#include <cstdint>
+
+#include "console/numbers.h"
+
+enum class Units : std::int16_t { Imperial = -1, Unset = 0, Metric = 1 };
+
+// Zero means "not given"; every other value, negative ones included, is given.
+struct KartSetup {
+  Units UnitSystem = Units::Unset;
+  Single TopSpeed = 0;
+  Single PeakRpm = 0;
+  Single TireCircumference = 0;
+  Single DriverTeeth = 0;
+  Single DrivenTeeth = 0;
+  Single GearRatio = 0;
+  Single Rollout = 0;
+  friend bool operator==(const KartSetup&, const KartSetup&) = default;
+};
+
+// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
+using RowCells = std::array<Single, 12>;

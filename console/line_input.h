@@ -1,0 +1,16 @@
+#pragma once
+// Prompted line input: the prompt, "? ", the line editor, the conversion, and asking again.
+
+#include <string>
+#include <string_view>
+
+#include "console/numbers.h"
+
+class Console;
+
+// The accepted edit line (up to 255 characters of the screen's code page).
+std::string EditLine(Console& console);
+// Asks until the line is a valid text answer; an empty line gives the empty text.
+std::string ReadText(Console& console, std::string_view prompt);
+// Asks until the line holds exactly one number; an empty line gives 0.
+Single ReadNumber(Console& console, std::string_view prompt);

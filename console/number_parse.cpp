@@ -1,0 +1,3 @@
+#include "console/number_parse.h"
+
+NumberAnswer ParseNumber(std::string_view) { return {}; }

@@ -1,0 +1,131 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+#include "console/program_end.h"
+#include "platform/platform.h"
+
+std::string TextScreen::RowText(Row row) const {
+  std::string text(kColumns, ' ');
+  const auto& cellsOfRow = cells[row.value - 1];
+  std::transform(cellsOfRow.begin(), cellsOfRow.end(), text.begin(),
+                 [](const Cell& cell) { return static_cast<char>(cell.character); });
+  return text;
+}
+
+void Console::ClearScreen() {
+  for (auto& row : screen_.cells) row.fill(Cell{kBlank, screen_.attribute});
+  if (functionKeyLine_) DrawFunctionKeyLine();
+  screen_.cursorRow = 1;
+  screen_.cursorColumn = 1;
+}
+
+void Console::SetColours(int foreground, int background) {
+  if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
+    throw ProgramError(kIllegalFunctionCall);
+  }
+  const int blink = foreground >= 16 ? 0x80 : 0;
+  screen_.attribute = static_cast<std::uint8_t>(blink | (background % 8) << 4 | foreground % 16);
+}
+
+void Console::MoveCursor(Row row, Column column) {
+  if (row.value < 1 || row.value > kRows || column.value < 1 || column.value > kColumns) {
+    throw ProgramError(kIllegalFunctionCall);
+  }
+  screen_.cursorRow = row.value;
+  screen_.cursorColumn = column.value;
+}
+
+void Console::PutCharacter(std::uint8_t character) {
+  // A character after column 80 first wraps to the next row.
+  if (screen_.cursorColumn > kColumns) NewLine();
+  screen_.At(Row(screen_.cursorRow), Column(screen_.cursorColumn)) = {character, screen_.attribute};
+  ++screen_.cursorColumn;
+}
+
+void Console::WriteText(std::string_view text) {
+  for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+}
+
+void Console::NewLine() {
+  screen_.cursorColumn = 1;
+  if (screen_.cursorRow == kRows) screen_.cursorRow = kScrollBottom;
+  if (screen_.cursorRow < kScrollBottom) {
+    ++screen_.cursorRow;
+    return;
+  }
+  // Scroll the ScrollArea: row 25 lies outside it and keeps its contents.
+  auto& cells = screen_.cells;
+  std::move(cells.begin() + 1, cells.begin() + kScrollBottom, cells.begin());
+  cells[kScrollBottom - 1].fill(Cell{kBlank, screen_.attribute});
+}
+
+void Console::PrintLine(std::string_view text) {
+  const auto room = static_cast<std::size_t>(kColumns + 1 - screen_.cursorColumn);
+  if (text.size() > room && screen_.cursorColumn != 1) NewLine();
+  WriteText(text);
+  NewLine();
+}
+
+std::string Console::KeyPoll() {
+  const auto key = TakeKey();
+  return key ? key->PolledText() : std::string();
+}
+
+void Console::WaitForKey() { (void)NextKey(); }
+
+void Console::Beep() { platform_.Bell(); }
+
+void Console::EndProgram() {
+  screen_.cursorVisible = true;
+  throw ProgramEnd{0};
+}
+
+std::optional<KeyPress> Console::TakeKey() { return platform_.TakeKey(); }
+
+KeyPress Console::NextKey() {
+  for (;;) {
+    if (auto key = TakeKey()) return *key;
+    WaitForInput();
+  }
+}
+
+void Console::WaitForInput() {
+  Present();
+  platform_.WaitForInput();
+}
+
+void Console::DiscardTypedAhead() {
+  while (TakeKey()) {
+  }
+}
+
+void Console::ShowCursor(CursorShape shape) {
+  screen_.cursorVisible = true;
+  screen_.cursorShape = shape;
+}
+
+void Console::HideCursor() { screen_.cursorVisible = false; }
+
+void Console::Present() { platform_.Show(screen_); }
+
+void Console::Pause(std::chrono::milliseconds time) { platform_.Pause(time); }
+
+void Console::SetFunctionKeyLine(bool on) {
+  functionKeyLine_ = on;
+  DrawFunctionKeyLine();
+}
+
+void Console::DrawFunctionKeyLine() {
+  auto& row = screen_.cells[kRows - 1];
+  row.fill(Cell{kBlank, screen_.attribute});
+  if (!functionKeyLine_) return;
+  // Ten cells of eight columns, each starting with its key number.
+  for (int key = 1; key <= 10; ++key) {
+    const std::string number = std::to_string(key);
+    for (std::size_t i = 0; i < number.size(); ++i) {
+      row[static_cast<std::size_t>((key - 1) * 8) + i].character =
+          static_cast<std::uint8_t>(number[i]);
+    }
+  }
+}

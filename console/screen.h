@@ -1,0 +1,96 @@
+#pragma once
+// The 25 x 80 text screen in memory and the console operations on it. Every screen of the program
+// is drawn here; the platform only shows this model and delivers key presses.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/key.h"
+
+class Platform;
+
+// 1-based screen coordinates, kept apart so a row cannot be passed where a column is wanted.
+struct Row {
+  int value;
+  constexpr explicit Row(int v) : value(v) {}
+  friend constexpr bool operator==(Row, Row) = default;
+};
+struct Column {
+  int value;
+  constexpr explicit Column(int v) : value(v) {}
+  friend constexpr bool operator==(Column, Column) = default;
+};
+
+inline constexpr int kRows = 25;
+inline constexpr int kColumns = 80;
+inline constexpr int kScrollBottom = 24;  // the ScrollArea is rows 1 to 24
+inline constexpr std::uint8_t kBlank = 32;
+
+struct Cell {
+  std::uint8_t character = kBlank;
+  std::uint8_t attribute = 7;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+enum class CursorShape { Underline, HalfBlock };  // overwrite mode, insert mode
+
+// Everything the rules need, as plain data: cells, cursor (whose column can be 81), attribute.
+struct TextScreen {
+  std::array<std::array<Cell, kColumns>, kRows> cells{};
+  int cursorRow = 1;     // 1-25
+  int cursorColumn = 1;  // 1-81; 81 is past the end of the row
+  std::uint8_t attribute = 7;
+  bool cursorVisible = false;
+  CursorShape cursorShape = CursorShape::Underline;
+
+  Cell& At(Row row, Column column) { return cells[row.value - 1][column.value - 1]; }
+  const Cell& At(Row row, Column column) const { return cells[row.value - 1][column.value - 1]; }
+  // The characters of one row, all 80 of them.
+  std::string RowText(Row row) const;
+  friend bool operator==(const TextScreen&, const TextScreen&) = default;
+};
+
+// The console operations. They work on the model and reach the platform only to take keys, to
+// wait, to show the model before a wait, to sound the bell and to pause.
+class Console {
+ public:
+  explicit Console(Platform& platform) : platform_(platform) {}
+
+  void ClearScreen();
+  void SetColours(int foreground, int background);
+  void MoveCursor(Row row, Column column);
+  void WriteText(std::string_view text);
+  void NewLine();
+  void PrintLine(std::string_view text);
+  std::string KeyPoll();
+  void WaitForKey();
+  void Beep();
+  [[noreturn]] void EndProgram();
+
+  // Line input's needs beyond the operations above.
+  std::optional<KeyPress> TakeKey();  // never waits
+  KeyPress NextKey();                 // shows the model and waits when no key is waiting
+  void DiscardTypedAhead();
+  void ShowCursor(CursorShape shape);
+  void HideCursor();
+  void WaitForInput();  // shows the model, then blocks until a key may be waiting
+  void Present();       // brings the platform's picture up to date
+  void Pause(std::chrono::milliseconds time);  // the break path's short pause
+  void SetFunctionKeyLine(bool on);
+  bool FunctionKeyLine() const { return functionKeyLine_; }
+  void DrawFunctionKeyLine();  // row 25 as the label line, or blank when it is off
+
+  TextScreen& Screen() { return screen_; }
+  const TextScreen& Screen() const { return screen_; }
+
+ private:
+  void PutCharacter(std::uint8_t character);
+
+  Platform& platform_;
+  TextScreen screen_;
+  bool functionKeyLine_ = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Numeric templates: single-precision values printed into "#" fields laid into a line of text.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/numbers.h"
+
+class Console;
+
+// A run of "#" with an optional "." and further "#".
+struct NumericField {
+  int integerPositions = 1;   // I: the "#" before the point
+  int fractionPositions = 0;  // F: the "#" after the point
+  bool hasPoint = false;
+  int Width() const { return integerPositions + (hasPoint ? 1 + fractionPositions : 0); }
+};
+
+// The value as the field shows it: plain, widened with "%", or in the exponent form.
+std::string FormatField(Single value, NumericField field);
+
+enum class LineEnd { No, Yes };
+
+class TemplateFormatter {
+ public:
+  explicit TemplateFormatter(Console& console) : console_(console) {}
+  void BeginTemplate(std::string_view text);
+  void FormatValue(Single value);
+  void EndTemplate(LineEnd lineEnd);
+
+ private:
+  Console& console_;
+  std::string template_;
+  std::size_t scan_ = 0;
+  bool fieldPending_ = false;
+};
+
+// BeginTemplate, FormatValue for each value in turn, EndTemplate.
+void PrintTemplated(Console& console, std::string_view text, std::span<const Single> values,
+                    LineEnd lineEnd);
+inline void PrintTemplated(Console& console, std::string_view text,
+                           std::initializer_list<Single> values, LineEnd lineEnd) {
+  PrintTemplated(console, text, std::span<const Single>(values.begin(), values.size()), lineEnd);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The four fixed pages: each shows the banner and its text, waits for any key and returns.
+
+struct Program;
+
+void ShowAboutPage(Program& program);
+void ShowContactPage(Program& program);
+void ShowHelpPage(Program& program);
+void ShowRegisterPage(Program& program);

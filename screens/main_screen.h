@@ -1,0 +1,15 @@
+#pragma once
+// The main screen: banner, status panel with the current values, menu panel.
+
+struct Program;
+class Console;
+
+// The two heading lines and the empty line that top the main screen, the unit question and the
+// pages (rows 1 to 3).
+void PrintBanner(Console& console);
+// DrawStatusPanel, then DrawMenuPanel.
+void DrawMainScreen(Program& program);
+// Clears the screen, prints the banner and the four status lines of the unit system.
+void DrawStatusPanel(Program& program);
+// The menu from row 13; the cursor ends at row 23, column 1.
+void DrawMenuPanel(Program& program);

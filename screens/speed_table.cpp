@@ -1,0 +1,5 @@
+#include "screens/speed_table.h"
+
+#include "app/program.h"
+
+void ShowSpeedTable(Program&) {}
