@@ -6,6 +6,7 @@
 
 #include "console/program_end.h"
 #include "console/screen.h"
+#include "platform/final_screen.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ class StreamPlatform : public Platform {
   void Bell() override {}
   void Pause(std::chrono::milliseconds) override {}
   void Finish(const TextScreen& screen) override {
-    std::string text;
-    for (int r = 1; r <= kRows; ++r) {
-      std::string row = screen.RowText(Row(r));
-      row.erase(row.find_last_not_of(' ') + 1);
-      text += row + "\n";
-    }
+    const std::string text = FinalScreenText(screen);
     (void)!write(out_, text.data(), text.size());
   }
 
