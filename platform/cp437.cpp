@@ -7,6 +7,7 @@
 namespace {
 
 // Sixteen codes a row. 0 is shown as a blank, 255 as a no-break space.
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
     U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
@@ -25,6 +26,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 
 // ASCII stand-ins for runs of codes starting at `first`; codes listed nowhere (and not printable
 // ASCII) become '?'.
@@ -49,9 +51,9 @@ constexpr StandIns kStandIns[] = {
     {176, "###|++++++|+++++"},
     {192, "++++-++++++++=++"},
     {208, "+++++++++++#####"},
-    {224, "as"},    // α ß
-    {230, "u"},     // µ
-    {240, "=+><"},  // ≡ ± ≥ ≤
+    {224, "as"},     // α ß
+    {230, "u"},      // µ
+    {240, "=+><"},   // ≡ ± ≥ ≤
     {246, "/~o.."},  // ÷ ≈ ° ∙ ·
     {252, "n2# "},   // ⁿ ² ■ no-break space
 };

@@ -159,8 +159,9 @@ void StreamDecoder::FinishSequence(std::vector<KeyPress>& keys) {
   state_ = State::Ground;
   if (sequenceLength_ <= kMaxSequence) {
     const std::string_view bytes(sequence_, sequenceLength_);
-    const auto known = std::find_if(kEscapeSequences.begin(), kEscapeSequences.end(),
-                                    [&](const EscapeSequence& entry) { return entry.bytes == bytes; });
+    const auto known =
+        std::find_if(kEscapeSequences.begin(), kEscapeSequences.end(),
+                     [&](const EscapeSequence& entry) { return entry.bytes == bytes; });
     if (known != kEscapeSequences.end()) {
       keys.push_back(known->key);
       return;

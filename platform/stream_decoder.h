@@ -39,7 +39,9 @@ class StreamDecoder {
 
   char32_t codePoint_ = 0;
   int continuationsLeft_ = 0;
-  std::uint8_t nextLow_ = 0x80, nextHigh_ = 0xBF;  // the range the next continuation byte must lie in
+  // The range the next continuation byte must lie in.
+  std::uint8_t nextLow_ = 0x80;
+  std::uint8_t nextHigh_ = 0xBF;
 };
 
 // All of the input at once, up to its end.

@@ -38,12 +38,16 @@ struct DecodeCase {
 
 const DecodeCase kCases[] = {
     {"empty input", "", {}},
-    {"CR, LF and CR LF are each one Enter", "\r|\n|\r\n|", {kEnter, C('|'), kEnter, C('|'), kEnter, C('|')}},
+    {"CR, LF and CR LF are each one Enter",
+     "\r|\n|\r\n|",
+     {kEnter, C('|'), kEnter, C('|'), kEnter, C('|')}},
     {"LF CR is two Enters", "\n\r", {kEnter, kEnter}},
     {"only the LF right after a CR is swallowed", "\r\r\n\n", {kEnter, kEnter, kEnter}},
     {"BS and DEL are Backspace", "\b\x7f", {kBackspace, kBackspace}},
     {"NUL is the key of Ctrl+2", "\0a"s, {X(scan::Ctrl2), C('a')}},
-    {"other control bytes are themselves", "\x01\x03\t\x1a\x1c\x1f", {C(1), C(3), C(9), C(26), C(28), C(31)}},
+    {"other control bytes are themselves",
+     "\x01\x03\t\x1a\x1c\x1f",
+     {C(1), C(3), C(9), C(26), C(28), C(31)}},
     {"printable ASCII is itself", " 1aZ~", {C(' '), C('1'), C('a'), C('Z'), C('~')}},
 
     {"a lone Esc at the end", "\x1b", {kEsc}},
@@ -69,7 +73,9 @@ const DecodeCase kCases[] = {
     {"cut off by DEL", "\x1bO\x7f", {U, kBackspace}},
     {"cut off by a glyph", "\x1b[\xc3\xa9", {U, C('\x82')}},
 
-    {"glyphs of 128-255", "\xc3\xa9\xe2\x96\x91\xe2\x95\x90\xc3\x87", {C('\x82'), C('\xb0'), C('\xcd'), C('\x80')}},
+    {"glyphs of 128-255",
+     "\xc3\xa9\xe2\x96\x91\xe2\x95\x90\xc3\x87",
+     {C('\x82'), C('\xb0'), C('\xcd'), C('\x80')}},
     {"no-break space is 255", "\xc2\xa0", {C('\xff')}},
     {"the glyph of 13 is not Enter", "\xe2\x99\xaa", {U}},
     {"glyphs of 1 and 127", "\xe2\x98\xba\xe2\x8c\x82", {U, U}},
