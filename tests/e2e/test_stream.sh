@@ -16,8 +16,7 @@ fail() {
 }
 
 # run_keys FORMAT: the program with the printf-formatted bytes on a pipe (\033 is Esc, %% a
-# percent sign); prints the final screen
-# and sets $status to the program's exit status.
+# percent sign); prints the final screen and sets $status to the program's exit status.
 run_keys() {
   printf "$1" | timeout 20 "$BIN"
   status=${PIPESTATUS[1]}
