@@ -25,8 +25,8 @@ struct DecimalDigits {
 DecimalDigits SixteenDigits(Single value);
 
 // Keeps the first `kept` digits; a first cut-off digit of 5 or more adds 1 to the last kept digit,
-// carrying to the left. Only that digit decides, so halves go away from zero. A `kept` of 0 or
-// below leaves zero or, from a large enough first cut-off digit, one unit of the place above.
+// carrying to the left. Only that digit decides, so halves go away from zero. With `kept` 0 the
+// first digit decides between zero and one unit of the place above it; below 0 the result is zero.
 DecimalDigits RoundedToLength(DecimalDigits number, int kept);
 
 // Rounded so that the last kept place is 10 to the power -fractionDigits.
