@@ -1,6 +1,8 @@
 #pragma once
 // Numeric templates: single-precision values printed into "#" fields laid into a line of text.
 
+#include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
