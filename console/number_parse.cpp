@@ -71,8 +71,8 @@ Conversion ConvertHexadecimalOrOctal(const ScannedNumber& number) {
   if (number.tooWide || (number.negative && number.bits != 0)) return {0, AnswerError::Overflow};
   const std::uint64_t bits = number.bits;
   // Below 65536 the digits are a 16-bit two's-complement number, otherwise a 32-bit one.
-  const std::int64_t value = bits < 0x1'0000 ? static_cast<std::int16_t>(bits)
-                                             : static_cast<std::int32_t>(bits);
+  const std::int64_t value =
+      bits < 0x1'0000 ? static_cast<std::int16_t>(bits) : static_cast<std::int32_t>(bits);
   bool fits = true;
   if (number.typeCharacter == '%') fits = value >= -0x8000 && value <= 0x7FFF;
   if (number.typeCharacter == '&') fits = bits < 0x8000'0000;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr int kKeptDigits = 19;        // significant digits that form the exact integer
+inline constexpr int kKeptDigits = 19;          // significant digits that form the exact integer
 inline constexpr int kLargestExponent = 32767;  // where the exponent's digits stop growing
 
 struct ScannedNumber {

@@ -13,12 +13,8 @@
 #include "console/power_of_ten.h"
 
 static void PrintTo(AnswerError error, std::ostream* out) {
-  switch (error) {
-    case AnswerError::None: *out << "None"; break;
-    case AnswerError::Syntax: *out << "Syntax"; break;
-    case AnswerError::Overflow: *out << "Overflow"; break;
-    case AnswerError::TypeMismatch: *out << "TypeMismatch"; break;
-  }
+  constexpr const char* kNames[] = {"None", "Syntax", "Overflow", "TypeMismatch"};
+  *out << kNames[static_cast<int>(error)];
 }
 
 namespace {
@@ -120,13 +116,15 @@ TEST(ParseNumber, LargestSingleAndOverflow) {
 
 TEST(ParseNumber, SmallestSinglesAndDenormals) {
   Check({
-      Value("1.17549435E-38", FromBits(0x00800000)),  // smallest normal
-      Value("1.1754942E-38", FromBits(0x007FFFFF)),   // largest denormal
+      // The smallest normal single, the largest denormal, one in between, the smallest.
+      Value("1.17549435E-38", FromBits(0x00800000)),
+      Value("1.1754942E-38", FromBits(0x007FFFFF)),
       Value("1E-40", FromBits(0x000116C2)),
       Value("1.4E-45", kSmallestDenormal),
       Value("-1.4E-45", -kSmallestDenormal),
       Value("7.1E-46", kSmallestDenormal),
-      Value("7E-46", 0),  // below half the smallest denormal
+      // Below half the smallest denormal.
+      Value("7E-46", 0),
   });
 }
 
@@ -211,7 +209,8 @@ TEST(ParseNumber, AnythingButOneNumberIsASyntaxFailure) {
       SyntaxAt("12%%", 3),
       SyntaxAt("12!5", 3),
       SyntaxAt("12 &H1F", 4),
-      SyntaxAt("1E39,", 4),  // checked before the overflow
+      // Checked before the overflow.
+      SyntaxAt("1E39,", 4),
   });
 }
 
