@@ -26,6 +26,7 @@ struct TableCase {
   KartSetup setup;
   int firstRow;
   std::vector<std::string> rows;  // trailing blanks dropped
+  int scrolled = 0;               // rows the screen moved up while the table was printed
 };
 
 // The expected rows were worked out apart from the program: exact rational arithmetic rounded to
@@ -172,7 +173,8 @@ const TableCase kTables[] = {
          "11121  %11174  %11227 Press any key to continue",
          "",
          "",
-     }},
+     },
+     7},
     {"no tire",
      "7",
      Record(Units::Imperial, {48, 12000, 0, 10, 80}),
@@ -261,6 +263,29 @@ const TableCase kTables[] = {
          "",
          "                      Press any key to continue",
      }},
+    // 50 mph on 79 teeth is just below 17380 rev/min, stored as 17380: 1738 tens, not 1737.
+    {"cell stored before the tens",
+     "7",
+     Record(Units::Imperial, {48, 12000, 20, 12, 80}),
+     8,
+     {
+         "",
+         "      Engine speed displayed is RPM times ten",
+         "",
+         " GEAR                     TOP SPEED, mph",
+         "        30    32    34    36    38    40    42    44    46    48    50    52",
+         "  76   1003  1070  1136  1203  1270  1337  1404  1471  1538  1605  1672  1738",
+         "  77   1016  1084  1151  1219  1287  1355  1422  1490  1558  1626  1694  1761",
+         "  78   1029  1098  1166  1235  1304  1372  1441  1510  1578  1647  1716  1784",
+         "  79   1042  1112  1181  1251  1320  1390  1459  1529  1598  1668  1738  1807",
+         "  80   1056  1126  1196  1267  1337  1408  1478  1548  1619  1689  1760  1830",
+         "  81   1069  1140  1211  1283  1354  1425  1496  1568  1639  1710  1782  1853",
+         "  82   1082  1154  1226  1298  1371  1443  1515  1587  1659  1731  1804  1876",
+         "  83   1095  1168  1241  1314  1387  1460  1533  1606  1679  1752  1826  1899",
+         "  84   1108  1182  1256  1330  1404  1478  1552  1626  1700  1774  1848  1921",
+         "",
+         "                      Press any key to continue",
+     }},
 };
 
 const TableCase kCharts[] = {
@@ -307,7 +332,8 @@ const TableCase kCharts[] = {
          "   9   8.33  8.44  8.56  8.67  8.78  8.89  9.00  9.11  9.22  9.33  9.44  9.56",
          "  10   7.50  7.60  7.70  7.80  7.90  8.00  8.10  8.20  8.30  8.40  8.50  8.60",
          "  11   6.82  6.91  7.0Press any key to continue  7.45  7.55  7.64  7.73  7.82",
-     }},
+     },
+     1},
     {"halves up below zero",
      "8",
      Record(Units::Imperial, {0, 0, 0, 8, 4}),
@@ -402,7 +428,8 @@ const TableCase kCharts[] = {
          "-1.33  %-1.35  %-1.37",
          " -62   %-1.21  %-1.23  %-1.24  %-1.26  %-1.27  %-1.29  %-1.31  %-1.32  %-1.34  %",
          "-1.36  %-1.37  %-1.39 Press any key to continue",
-     }},
+     },
+     2},
     {"driver sprocket of 0 teeth",
      "8",
      Record(Units::Metric, {0, 0, 0, 3, 5}),
@@ -446,7 +473,8 @@ const TableCase kCharts[] = {
          "0",
          "   2   0.00  0.50  1.00  1.50  2.00  2.50  3.00  3.50  4.00  4.50  5.00  5.50",
          "   3   0.00  0.33  0.6Press any key to continue  2.33  2.67  3.00  3.33  3.67",
-     }},
+     },
+     1},
     {"teeth 2^24",
      "8",
      Record(Units::Imperial, {0, 0, 0, 16777216, 16777216}),
@@ -491,6 +519,38 @@ const TableCase kCharts[] = {
          "",
          "                      Press any key to continue",
      }},
+    // 66 / 9.6000004 x 100 + 0.5 is just below 688 and would round up to it as a single.
+    {"ratio rounded once",
+     "8",
+     Record(Units::Imperial, {0, 0, 0, 9.6f, 70}),
+     1,
+     {
+         "                         Software by TORQUEWRIGHT",
+         "                            SPROCKETMATIC  v1.1",
+         "",
+         "  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
+         "  TIRE CIRCUMFERENCE =  0.00 inches",
+         "  DRIVER = 10 teeth              DRIVEN =  70 teeth",
+         "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev",
+         "",
+         "",
+         "                            GEAR RATIO",
+         "",
+         " Driver                       Driven",
+         "        65    66    67    68    69    70    71    72    73    74    75    76",
+         "   7   9.85  %10.00  %10.15  %10.30  %10.45  %10.61  %10.76  %10.91  %11.06  %11",
+         ".21  %11.36  %11.52",
+         "   8   8.55  8.68  8.82  8.95  9.08  9.21  9.34  9.47  9.61  9.74  9.87  %10.00",
+         "",
+         "   9   7.56  7.67  7.79  7.91  8.02  8.14  8.26  8.37  8.49  8.60  8.72  8.84",
+         "  10   6.77  6.87  6.98  7.08  7.19  7.29  7.40  7.50  7.60  7.71  7.81  7.92",
+         "  11   6.13  6.23  6.32  6.42  6.51  6.60  6.70  6.79  6.89  6.98  7.08  7.17",
+         "  12   5.60  5.69  5.78  5.86  5.95  6.03  6.12  6.21  6.29  6.38  6.47  6.55",
+         "  13   5.16  5.24  5.32  5.40  5.48  5.56  5.63  5.71  5.79  5.87  5.95  6.03",
+         "                      Press any key to continue",
+         "",
+         "",
+     }},
 };
 
 Scenario ShowTable(const TableCase& c) {
@@ -505,11 +565,12 @@ void ExpectTable(const TableCase& c) {
   ExpectRows(s, c.firstRow, c.rows);
   const int last = c.firstRow + static_cast<int>(c.rows.size()) - 1;
   for (int row = last + 1; row <= 25; ++row) EXPECT_EQ(s.RowText(row), "") << "row " << row;
-  if (c.firstRow > 1) {
-    // Nothing scrolled: the status panel stands above the table as on the main screen.
+  // The banner and status panel above the table, as on the main screen, less what scrolled away.
+  const int panelRows = c.setup.UnitSystem == Units::Unset ? 3 : 7;
+  if (c.scrolled < panelRows) {
     Scenario mainScreen({});
     mainScreen.RunMenu(c.setup);
-    EXPECT_EQ(s.Rows(1, 7), mainScreen.Rows(1, 7));
+    EXPECT_EQ(s.Rows(1, panelRows - c.scrolled), mainScreen.Rows(1 + c.scrolled, panelRows));
   }
   // Waiting for the key after the prompt, cursor hidden.
   EXPECT_EQ(s.platform.lastShown.cursorRow, 24);
