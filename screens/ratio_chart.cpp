@@ -1,5 +1,68 @@
 #include "screens/ratio_chart.h"
 
-#include "app/program.h"
+#include <string_view>
 
-void ShowRatioChart(Program&) {}
+#include "app/program.h"
+#include "console/template.h"
+#include "screens/main_screen.h"
+#include "screens/page_end.h"
+#include "screens/table_row.h"
+
+namespace {
+
+constexpr std::string_view kBlankLine =
+    "                                                                                ";
+// 90 characters: it runs on into the first ten columns of the next row.
+constexpr std::string_view kTitle =
+    "                            GEAR RATIO"
+    "                                                    ";
+constexpr std::string_view kAxes =
+    " Driver                       Driven                                        ";
+constexpr std::string_view kColumnHeadings =
+    "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
+constexpr std::string_view kCells =
+    "   #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##   ";
+
+// M / R to the nearest hundredth, halves upward; no value for a driver sprocket of 0 teeth.
+Single Ratio(Extended M, Extended R) {
+  if (R == 0) return kNoValue;
+  return StoreSingle(FloorExtended(M / R * 100 + 0.5L) / 100);
+}
+
+}  // namespace
+
+void ShowRatioChart(Program& program) {
+  const KartSetup& setup = program.setup;
+  Console& console = program.console;
+  if (setup.DriverTeeth == 0 && setup.DrivenTeeth == 0) return;
+
+  const Single firstM = StoreSingle(Extended{setup.DrivenTeeth} - 5);
+  const Single firstR = StoreSingle(Extended{setup.DriverTeeth} - 3);
+  const Single lastR = StoreSingle(Extended{setup.DriverTeeth} + 3);
+
+  DrawStatusPanel(program);
+  console.PrintLine("");
+  console.PrintLine(kBlankLine);
+  console.PrintLine(kTitle);
+  console.PrintLine(kAxes);
+
+  RowCells headings{};
+  for (int k = 0; k < 12; ++k) {
+    headings[static_cast<std::size_t>(k)] = StoreSingle(Extended{firstM} + k);
+  }
+  PrintTemplated(console, kColumnHeadings, headings, LineEnd::Yes);
+
+  RowCells& cells = program.rowCells;
+  Single r = firstR;
+  while (r <= lastR) {
+    Single m = firstM;
+    for (Single& cell : cells) {
+      cell = Ratio(m, r);
+      m = StoreSingle(Extended{m} + 1);
+    }
+    PrintTableRow(console, r, kCells, cells);
+    if (!NextRowValue(r)) break;
+  }
+
+  EndPage(console);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// One row of the speed table or the ratio chart: the row's teeth, then its twelve cells.
+
+#include <limits>
+#include <string_view>
+
+#include "app/kart_setup.h"
+
+class Console;
+
+// Marks a cell whose formula has no value (a zero divisor).
+inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
+
+// Prints " ###" with the teeth without a line end, then the twelve-field cell template with the
+// cells and a line end. A cell that is not finite (kNoValue, an overflow) is shown as blanks of its
+// field's width; the rest of the row is printed as usual.
+void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
+                   const RowCells& cells);
+
+// The next row value, or nothing when adding 1 no longer changes the stored value (teeth of
+// magnitude 2^24 and beyond), so that a row loop always ends.
+bool NextRowValue(Single& value);

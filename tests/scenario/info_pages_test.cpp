@@ -1,0 +1,174 @@
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "screens/shipper_texts.h"
+
+namespace {
+
+const std::vector<std::string> kBanner = {
+    "                         Software by TORQUEWRIGHT",
+    "                            SPROCKETMATIC  v1.1",
+    "",
+};
+const std::string kPrompt = std::string(22, ' ') + "Press any key to continue";
+
+std::vector<std::string> Lines(std::initializer_list<std::string_view> parts) {
+  return {parts.begin(), parts.end()};
+}
+template <typename Texts>
+void Append(std::vector<std::string>& rows, const Texts& texts) {
+  rows.insert(rows.end(), texts.begin(), texts.end());
+}
+
+std::vector<std::string> HelpRows() {
+  return Lines({
+      "Items are selected by depressing the indicated key once.  The <return>",
+      "key is not required when selecting a menu item.  An input line will appear",
+      "above the menu items requesting the data.  Enter the appropriate number",
+      "press return.  When all but one item is defined, the CALCULATE MISSING",
+      "VALUE key, (6), may be pressed.  The software will determine the missing",
+      "and update appropriately.  Any value may be zeroed by pressing its menu",
+      "key and immediately pressing the <return> key.",
+      "",
+      "There are two table that may be displayed which are centered around the",
+      "user entered data.  A gear ratio table which is centered on the current",
+      "gear ratio and a speed/gear/rpm table which provides insight into gear",
+      "changes on the track.",
+      "",
+      "I wish there was some magic formula to use to pick the 'right' gear, but",
+      "there isn't.  Everything affects everything else and you can't make one",
+      "change and think it won't affect most everything.  The right gear is the",
+      "one that puts you up front and the only way to find is testing and more",
+      "testing.  Good luck.",
+  });
+}
+
+// The fixed layout around the shipper's texts.
+std::vector<std::string> AboutRows() {
+  std::vector<std::string> rows;
+  Append(rows, shipper::kAboutTools);
+  rows.emplace_back();
+  Append(rows, shipper::kAboutReasons);
+  rows.emplace_back();
+  Append(rows, shipper::kAboutHeading);
+  rows.emplace_back();
+  rows.emplace_back("TORQUEWRIGHT");
+  return rows;
+}
+
+std::vector<std::string> ContactRows() {
+  return {"Email addresses:",
+          "",
+          "work:   " + std::string(shipper::kWorkEmail),
+          "home:   " + std::string(shipper::kHomeEmail),
+          "",
+          "World Wide Web pages:",
+          "",
+          "work:   " + std::string(shipper::kWorkWeb),
+          "home:   " + std::string(shipper::kHomeWeb),
+          "trailer:   " + std::string(shipper::kTrailerWeb),
+          "",
+          "Snailmail:",
+          "",
+          "TORQUEWRIGHT",
+          std::string(shipper::kStreet),
+          std::string(shipper::kTown),
+          "",
+          "Drop me a line and let me know what you think about this software."};
+}
+
+std::vector<std::string> RegisterRows() {
+  std::vector<std::string> rows;
+  Append(rows, shipper::kRegisterProse);
+  Append(rows, Lines({"", "Thanks for your support", "", "TORQUEWRIGHT"}));
+  return rows;
+}
+
+struct PageCase {
+  const char* key;
+  std::vector<std::string> rows;  // from row 4
+};
+
+std::vector<PageCase> Pages() {
+  return {{"h", HelpRows()}, {"a", AboutRows()}, {"c", ContactRows()}, {"r", RegisterRows()}};
+}
+
+TEST(InfoPages, BannerTextAndPromptWithTheCursorBelowIt) {
+  for (const PageCase& page : Pages()) {
+    const std::string lower = page.key;
+    const std::string upper(1, static_cast<char>(lower[0] - 'a' + 'A'));
+    for (const std::string& key : {lower, upper}) {
+      Scenario s(Keys(key));  // the input ends while the page waits
+      s.RunMenu(ImperialSetup());
+      std::vector<std::string> expected = kBanner;
+      Append(expected, page.rows);
+      expected.resize(22);
+      expected.push_back(kPrompt);
+      expected.insert(expected.end(), {"", ""});
+      EXPECT_EQ(s.Rows(1, 25), expected) << key;
+      EXPECT_EQ(s.platform.lastShown.cursorRow, 24) << key;
+      EXPECT_EQ(s.platform.lastShown.cursorColumn, 1) << key;
+      EXPECT_FALSE(s.platform.lastShown.cursorVisible) << key;
+    }
+  }
+}
+
+TEST(InfoPages, QuotedTextsAndLineLengths) {
+  const std::vector<std::string> about = AboutRows();
+  ASSERT_EQ(about.size(), 19u);  // rows 4 to 22
+  for (const std::string& line : about) EXPECT_LE(line.size(), 73u) << line;
+  for (int row : {4, 10, 12, 16, 18, 20, 22}) EXPECT_FALSE(about[row - 4].empty()) << row;
+  EXPECT_TRUE(about[20 - 4].ends_with("the price of free software. <grin>"));
+  EXPECT_EQ(ContactRows().size(), 18u);   // rows 4 to 21
+  EXPECT_EQ(RegisterRows().size(), 13u);  // rows 4 to 16
+  for (const auto& page : Pages()) {
+    for (const std::string& line : page.rows) EXPECT_LT(line.size(), 80u) << line;
+  }
+  // Only the reserved documentation domains.
+  for (std::string_view address : {shipper::kWorkEmail, shipper::kHomeEmail, shipper::kWorkWeb,
+                                   shipper::kHomeWeb, shipper::kTrailerWeb}) {
+    EXPECT_TRUE(address.find("example.com") != address.npos ||
+                address.find("example.org") != address.npos ||
+                address.find("example.net") != address.npos)
+        << address;
+  }
+}
+
+TEST(InfoPages, AnyKeyEndsThePageAndIsConsumed) {
+  Scenario mainScreen({});
+  mainScreen.RunMenu(ImperialSetup());
+  const std::vector<KeyPress> keys[] = {
+      Keys("x"), ExtendedKey(scan::Down), kEscKey, Keys("6"), {kUnusedKey}};
+  for (const PageCase& page : Pages()) {
+    for (const auto& key : keys) {
+      // Back on a completely redrawn main screen, and the key did nothing there.
+      Scenario ended(Keys(page.key) + key);
+      ended.RunMenu(ImperialSetup());
+      EXPECT_EQ(ended.Screen(), mainScreen.Screen()) << page.key;
+      EXPECT_EQ(ended.platform.bells, 0) << page.key;
+
+      // Esc included: the menu is still running and shows the next page.
+      Scenario goesOn(Keys(page.key) + key + Keys("h"));
+      goesOn.RunMenu(ImperialSetup());
+      EXPECT_EQ(goesOn.RowText(4), HelpRows()[0]) << page.key;
+    }
+  }
+}
+
+TEST(InfoPages, VisitedManyTimesInARow) {
+  Scenario mainScreen({});
+  mainScreen.RunMenu(MetricSetup());
+  std::vector<KeyPress> keys;
+  for (int round = 0; round < 25; ++round) keys = keys + Keys("a c h r ") + Keys("AxCxHxRx");
+  Scenario s(keys);
+  s.RunMenu(MetricSetup());
+  EXPECT_EQ(s.Screen(), mainScreen.Screen());
+  EXPECT_EQ(s.program.setup, MetricSetup());
+
+  Scenario lastOnPage(keys + Keys("r"));
+  lastOnPage.RunMenu(MetricSetup());
+  ExpectRows(lastOnPage, 4, RegisterRows());
+}
+
+}  // namespace
