@@ -1,7 +1,9 @@
 // EditLine: the line editor behind both question operations.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,51 +46,78 @@ struct KeyEffect {
   ModeChange mode;
 };
 
+constexpr KeyEffect kStore{Action::Store, ModeChange::Kept};
+constexpr KeyEffect kRefuse{Action::Refuse, ModeChange::Kept};
+
+// The control codes 0-31 as the keyboard delivers them (0 never arrives as a character).
+constexpr std::array<KeyEffect, 32> kControlCodes = {{
+    kRefuse,
+    kStore,                                          // Ctrl+A
+    {Action::WordLeft, ModeChange::Off},             // Ctrl+B
+    {Action::Break, ModeChange::Off},                // Ctrl+C
+    kStore,                                          // Ctrl+D
+    {Action::EraseToEnd, ModeChange::Off},           // Ctrl+E
+    {Action::WordRight, ModeChange::Off},            // Ctrl+F
+    kRefuse,                                         // Ctrl+G
+    {Action::Backspace, ModeChange::Kept},           // Ctrl+H, Backspace
+    {Action::Tab, ModeChange::Kept},                 // Ctrl+I, Tab
+    {Action::Nothing, ModeChange::Off},              // Ctrl+J
+    {Action::Home, ModeChange::Off},                 // Ctrl+K
+    kRefuse,                                         // Ctrl+L
+    {Action::Accept, ModeChange::Off},               // Ctrl+M, Enter
+    {Action::End, ModeChange::Off},                  // Ctrl+N
+    kStore,                                          // Ctrl+O
+    kStore,                                          // Ctrl+P
+    kStore,                                          // Ctrl+Q
+    {Action::ToggleInsert, ModeChange::Toggled},     // Ctrl+R
+    kStore,                                          // Ctrl+S
+    {Action::ToggleFunctionKeys, ModeChange::Kept},  // Ctrl+T
+    {Action::EraseLine, ModeChange::Off},            // Ctrl+U
+    kStore,                                          // Ctrl+V
+    kStore,                                          // Ctrl+W
+    kStore,                                          // Ctrl+X
+    kStore,                                          // Ctrl+Y
+    kStore,                                          // Ctrl+Z
+    {Action::EraseLine, ModeChange::Off},            // Esc
+    {Action::Right, ModeChange::Off},                // 28, Ctrl+backslash
+    {Action::Left, ModeChange::Off},                 // 29, Ctrl+]
+    kRefuse,
+    kRefuse,
+}};
+
+struct ExtendedKeyEffect {
+  std::uint8_t scanCode;
+  KeyEffect effect;
+};
+
+// The keys without a character that do something; every other one beeps.
+constexpr ExtendedKeyEffect kExtendedKeys[] = {
+    {scan::CtrlBreak, {Action::Break, ModeChange::Off}},
+    {scan::Left, {Action::Left, ModeChange::Off}},
+    {scan::Right, {Action::Right, ModeChange::Off}},
+    {scan::Home, {Action::Home, ModeChange::Off}},
+    {scan::End, {Action::End, ModeChange::Off}},
+    {scan::Ins, {Action::ToggleInsert, ModeChange::Toggled}},
+    {scan::Del, {Action::Delete, ModeChange::Kept}},
+    {scan::CtrlLeft, {Action::WordLeft, ModeChange::Off}},
+    {scan::CtrlRight, {Action::WordRight, ModeChange::Off}},
+    {scan::CtrlEnd, {Action::EraseToEnd, ModeChange::Off}},
+    {scan::F11, {Action::Nothing, ModeChange::Kept}},
+    {scan::F12, {Action::Nothing, ModeChange::Kept}},
+};
+
 KeyEffect EffectOf(KeyPress key) {
-  using enum Action;
-  using enum ModeChange;
   if (key.HasCharacter()) {
-    switch (key.character) {
-      case 2: return {WordLeft, Off};       // Ctrl+B
-      case 3: return {Break, Off};          // Ctrl+C
-      case 5: return {EraseToEnd, Off};     // Ctrl+E
-      case 6: return {WordRight, Off};      // Ctrl+F
-      case 7: return {Refuse, Kept};        // Ctrl+G
-      case 8: return {Backspace, Kept};     // Ctrl+H
-      case 9: return {Tab, Kept};           // Ctrl+I
-      case 10: return {Nothing, Off};       // Ctrl+J
-      case 11: return {Home, Off};          // Ctrl+K
-      case 12: return {Refuse, Kept};       // Ctrl+L
-      case 13: return {Accept, Off};        // Enter
-      case 14: return {End, Off};           // Ctrl+N
-      case 18: return {ToggleInsert, Toggled};  // Ctrl+R
-      case 20: return {ToggleFunctionKeys, Kept};  // Ctrl+T
-      case 21: return {EraseLine, Off};     // Ctrl+U
-      case 27: return {EraseLine, Off};     // Esc
-      case 28: return {Right, Off};         // Ctrl+backslash
-      case 29: return {Left, Off};          // Ctrl+]
-      case 30:
-      case 31: return {Refuse, Kept};
-      default: return {Store, Kept};  // 32-255 and the remaining control codes
-    }
+    return key.character < kControlCodes.size() ? kControlCodes[key.character] : kStore;
   }
-  switch (key.scanCode) {
-    case scan::CtrlBreak: return {Break, Off};
-    case scan::Left: return {Left, Off};
-    case scan::Right: return {Right, Off};
-    case scan::Home: return {Home, Off};
-    case scan::End: return {End, Off};
-    case scan::Ins: return {ToggleInsert, Toggled};
-    case scan::Del: return {Delete, Kept};
-    case scan::CtrlLeft: return {WordLeft, Off};
-    case scan::CtrlRight: return {WordRight, Off};
-    case scan::CtrlEnd: return {EraseToEnd, Off};
-    case scan::F11:
-    case scan::F12: return {Nothing, Kept};
-    default:
-      if (key.scanCode >= scan::F1 && key.scanCode <= scan::F10) return {Nothing, Kept};
-      return {Refuse, Kept};
+  // F1 to F10 have no text here.
+  if (key.scanCode >= scan::F1 && key.scanCode <= scan::F10) {
+    return {Action::Nothing, ModeChange::Kept};
   }
+  for (const ExtendedKeyEffect& extended : kExtendedKeys) {
+    if (extended.scanCode == key.scanCode) return extended.effect;
+  }
+  return kRefuse;
 }
 
 // The word moves know only these as letters and digits.
@@ -122,13 +151,21 @@ class LineEditor {
 
   void Carry(Action action, KeyPress key) {
     switch (action) {
-      case Action::Store: Put(Gather(key)); break;
-      case Action::Backspace: Backspace(); break;
+      case Action::Store:
+        Put(Gather(key));
+        break;
+      case Action::Backspace:
+        Backspace();
+        break;
       case Action::Delete:
         if (point_ < line_.size()) Erase(point_, point_ + 1);
         break;
-      case Action::Tab: Put(std::string(kTabStop - point_ % kTabStop, ' ')); break;
-      case Action::Left: MoveTo(point_ > 0 ? point_ - 1 : 0); break;
+      case Action::Tab:
+        Put(std::string(kTabStop - point_ % kTabStop, ' '));
+        break;
+      case Action::Left:
+        MoveTo(point_ > 0 ? point_ - 1 : 0);
+        break;
       case Action::Right:
         // At the end a blank is added, as if typed.
         if (point_ < line_.size()) {
@@ -137,11 +174,21 @@ class LineEditor {
           Put(" ");
         }
         break;
-      case Action::Home: MoveTo(0); break;
-      case Action::End: MoveTo(line_.size()); break;
-      case Action::WordLeft: MoveTo(WordLeftOf(point_)); break;
-      case Action::WordRight: MoveTo(WordRightOf(point_)); break;
-      case Action::EraseToEnd: Erase(point_, line_.size()); break;
+      case Action::Home:
+        MoveTo(0);
+        break;
+      case Action::End:
+        MoveTo(line_.size());
+        break;
+      case Action::WordLeft:
+        MoveTo(WordLeftOf(point_));
+        break;
+      case Action::WordRight:
+        MoveTo(WordRightOf(point_));
+        break;
+      case Action::EraseToEnd:
+        Erase(point_, line_.size());
+        break;
       case Action::EraseLine:
         point_ = 0;
         Erase(0, line_.size());
@@ -149,11 +196,15 @@ class LineEditor {
       case Action::ToggleFunctionKeys:
         console_.SetFunctionKeyLine(!console_.FunctionKeyLine());
         break;
-      case Action::Break: Break();
-      case Action::Refuse: console_.Beep(); break;
+      case Action::Break:
+        Break();
+      case Action::Refuse:
+        console_.Beep();
+        break;
       case Action::ToggleInsert:  // the cursor shape follows when it is shown again
       case Action::Nothing:
-      case Action::Accept: break;
+      case Action::Accept:
+        break;
     }
   }
 

@@ -24,9 +24,12 @@ constexpr Prompts kDrivenTeeth = {"  DRIVEN TEETH", "  DRIVEN TEETH", "  DRIVEN 
 
 std::string_view PromptFor(const Prompts& prompts, Units units) {
   switch (units) {
-    case Units::Imperial: return prompts.imperial;
-    case Units::Metric: return prompts.metric;
-    case Units::Unset: break;
+    case Units::Imperial:
+      return prompts.imperial;
+    case Units::Metric:
+      return prompts.metric;
+    case Units::Unset:
+      break;
   }
   return prompts.unset;
 }

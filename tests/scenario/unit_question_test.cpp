@@ -7,8 +7,9 @@ const std::string kUnitPrompt = "  ENTER 'm' FOR millimeters OR 'i' FOR inches?"
 TEST(UnitQuestion, AskedOnRow11BelowTheBanner) {
   Scenario s({});  // the input ends while the question waits
   s.Run();
-  ExpectRows(s, 1, {"                         Software by TORQUEWRIGHT",
-                    "                            SPROCKETMATIC  v1.1", ""});
+  ExpectRows(s, 1,
+             {"                         Software by TORQUEWRIGHT",
+              "                            SPROCKETMATIC  v1.1", ""});
   ExpectRows(s, 10, {"SELECT UNITS", kUnitPrompt, ""});
   EXPECT_EQ(s.Screen().cursorRow, 11);
   EXPECT_EQ(s.Screen().cursorColumn, 48);
@@ -21,11 +22,11 @@ TEST(UnitQuestion, FirstCharacterOfTheAnswerPicksTheUnits) {
     const char* keys;
     Units units;
   } cases[] = {
-      {"i\r", Units::Imperial},       {"I\r", Units::Imperial},  {"inch\r", Units::Imperial},
-      {"M\r", Units::Metric},         {"m\r", Units::Metric},    {"millimeters\r", Units::Metric},
-      {"   m\r", Units::Metric},      {"\"m\"\r", Units::Metric}, {"x\r", Units::Unset},
-      {"5\r", Units::Unset},          {"\r", Units::Unset},      {"   \r", Units::Unset},
-      {" \"\" \r", Units::Unset},     {"m,i\ri\r", Units::Imperial},
+      {"i\r", Units::Imperial},   {"I\r", Units::Imperial},      {"inch\r", Units::Imperial},
+      {"M\r", Units::Metric},     {"m\r", Units::Metric},        {"millimeters\r", Units::Metric},
+      {"   m\r", Units::Metric},  {"\"m\"\r", Units::Metric},    {"x\r", Units::Unset},
+      {"5\r", Units::Unset},      {"\r", Units::Unset},          {"   \r", Units::Unset},
+      {" \"\" \r", Units::Unset}, {"m,i\ri\r", Units::Imperial},
   };
   for (const auto& test : cases) {
     Scenario s(Keys(test.keys));

@@ -97,7 +97,8 @@ void ExpectEdits(const std::vector<EditCase>& cases) {
 TEST(EditLine, EditingKeys) {
   ExpectEdits({
       {"typed characters are stored as typed", Keys("Ab1 z"), "Ab1 z", 5},
-      {"control codes are stored as their code", Ctrl('A') + Ctrl('Z') + Code(127), "\x01\x1a\x7f", 3},
+      {"control codes are stored as their code", Ctrl('A') + Ctrl('Z') + Code(127), "\x01\x1a\x7f",
+       3},
       {"overwrite replaces the character", Keys("abc") + kHome + Keys("x"), "xbc", 1},
       {"Ins inserts", Keys("abc") + kHome + kIns + Keys("x"), "xabc", 1},
       {"Ins twice overwrites again", Keys("abc") + kHome + kIns + kIns + Keys("x"), "xbc", 1},
@@ -108,7 +109,8 @@ TEST(EditLine, EditingKeys) {
       {"Backspace in the middle", Keys("abc") + kLeft + kBackspace, "ac", 1},
       {"Backspace at 0 deletes under the cursor", Keys("abc") + kHome + kBackspace, "bc", 0},
       {"Backspace on an empty line does nothing", kBackspace + kBackspace, "", 0},
-      {"Backspace keeps insert mode", Keys("abc") + kLeft + kIns + kBackspace + Keys("x"), "axc", 2},
+      {"Backspace keeps insert mode", Keys("abc") + kLeft + kIns + kBackspace + Keys("x"), "axc",
+       2},
       {"Del deletes at the point", Keys("abc") + kHome + Key(scan::Del), "bc", 0},
       {"Del at the end does nothing", Keys("abc") + Key(scan::Del), "abc", 3},
       {"Del keeps insert mode", Keys("abc") + kHome + kIns + Key(scan::Del) + Keys("x"), "xbc", 1},
@@ -119,21 +121,22 @@ TEST(EditLine, EditingKeys) {
       {"Right at the end adds a blank", Keys("ab") + Key(scan::Right), "ab ", 3},
       {"Left at 0 does nothing", kLeft + Keys("x"), "x", 1},
       {"End", Keys("abc") + kHome + Key(scan::End) + Keys("x"), "abcx", 4},
-      {"word left from the end goes to the last word", Keys("ab cd") + Key(scan::CtrlLeft), "ab cd", 3},
-      {"word left twice goes to the first", Keys("ab cd") + Key(scan::CtrlLeft) + Key(scan::CtrlLeft),
-       "ab cd", 0},
+      {"word left from the end goes to the last word", Keys("ab cd") + Key(scan::CtrlLeft), "ab cd",
+       3},
+      {"word left twice goes to the first",
+       Keys("ab cd") + Key(scan::CtrlLeft) + Key(scan::CtrlLeft), "ab cd", 0},
       {"word right from the start goes to the next word",
        Keys("ab cd") + kHome + Key(scan::CtrlRight), "ab cd", 3},
       {"word right twice goes to the end",
        Keys("ab cd") + kHome + Key(scan::CtrlRight) + Key(scan::CtrlRight), "ab cd", 5},
-      {"only A-Z, a-z and 0-9 make words", Keys("ab_9 \x82\x82!") + Key(scan::CtrlLeft), "ab_9 \x82\x82!",
-       3},
+      {"only A-Z, a-z and 0-9 make words", Keys("ab_9 \x82\x82!") + Key(scan::CtrlLeft),
+       "ab_9 \x82\x82!", 3},
       {"Ctrl+End erases to the end", Keys("abcdef") + kLeft + kLeft + kLeft + Key(scan::CtrlEnd),
        "abc", 3},
       {"Esc erases the whole line", Keys("abc") + kLeft + kEsc, "", 0},
       {"Esc ends insert mode", Keys("abc") + kIns + kEsc + Keys("xy") + kHome + Keys("z"), "zy", 1},
-      {"Ctrl+J does nothing but ends insert mode", Keys("abc") + kHome + kIns + Ctrl('J') + Keys("x"),
-       "xbc", 1},
+      {"Ctrl+J does nothing but ends insert mode",
+       Keys("abc") + kHome + kIns + Ctrl('J') + Keys("x"), "xbc", 1},
       {"Ctrl+T leaves the line alone", Keys("ab") + Ctrl('T') + Keys("c"), "abc", 3},
   });
 }
@@ -159,18 +162,28 @@ TEST(EditLine, ControlKeyTwinsActLikeTheirKeys) {
   for (const auto& test : cases) {
     for (const KeyScript& key : {test.key, test.twin}) {
       Edit edit({Keys("ab cd") + kLeft + key + Keys("X")});
-      EXPECT_EQ(edit.Run().line, test.line) << "code " << int(key[0].character) << " scan "
-                                            << int(key[0].scanCode);
+      EXPECT_EQ(edit.Run().line, test.line)
+          << "code " << int(key[0].character) << " scan " << int(key[0].scanCode);
     }
   }
 }
 
 TEST(EditLine, KeysWithoutUseBeepAndFunctionKeysAreSilent) {
-  std::vector<KeyScript> beeping = {Ctrl('G'), Ctrl('L'), Code(30), Code(31), Key(scan::Up),
-                                    Key(scan::Down), Key(scan::PgUp), Key(scan::PgDn),
-                                    Key(scan::CtrlHome), Key(scan::CtrlPgUp), Key(scan::CtrlPgDn),
-                                    Key(scan::ShiftTab), Key(45) /* Alt+X */,
-                                    Key(scan::Ctrl2), {kUnusedKey}};
+  std::vector<KeyScript> beeping = {Ctrl('G'),
+                                    Ctrl('L'),
+                                    Code(30),
+                                    Code(31),
+                                    Key(scan::Up),
+                                    Key(scan::Down),
+                                    Key(scan::PgUp),
+                                    Key(scan::PgDn),
+                                    Key(scan::CtrlHome),
+                                    Key(scan::CtrlPgUp),
+                                    Key(scan::CtrlPgDn),
+                                    Key(scan::ShiftTab),
+                                    Key(45) /* Alt+X */,
+                                    Key(scan::Ctrl2),
+                                    {kUnusedKey}};
   std::vector<KeyScript> silent = {Key(scan::F11), Key(scan::F12)};
   for (std::uint8_t f = scan::F1; f <= scan::F10; ++f) silent.push_back(Key(f));
   for (const auto& [keys, bells] : {std::pair{beeping, 1}, std::pair{silent, 0}}) {
@@ -196,22 +209,35 @@ TEST(EditLine, LengthLimit) {
       {"Right at the end", {Keys(full) + Key(scan::Right)}, full, 1},
       {"inserting", {Keys(full), kHome + kIns + Keys("x")}, full, 1},
       {"overwriting inside works", {Keys(full), kHome + Keys("xyz")}, "xyz" + full.substr(3), 0},
-      {"Tab blanks that do not all fit are refused", {Keys(full.substr(5)) + kTab}, full.substr(5), 1},
+      {"Tab blanks that do not all fit are refused",
+       {Keys(full.substr(5)) + kTab},
+       full.substr(5),
+       1},
       {"an overwriting group counts only what extends the line",
-       {Keys(full.substr(1)), kLeft + Keys("xy")}, full.substr(2) + "xy", 0},
-      {"an overwriting group that extends too far", {Keys(full.substr(1)), kLeft + Keys("xyz")},
-       full.substr(1), 1},
+       {Keys(full.substr(1)), kLeft + Keys("xy")},
+       full.substr(2) + "xy",
+       0},
+      {"an overwriting group that extends too far",
+       {Keys(full.substr(1)), kLeft + Keys("xyz")},
+       full.substr(1),
+       1},
       {"a typed-ahead group is refused whole with one beep",
-       {Keys(full.substr(5)), Keys("bcdefghijk")}, full.substr(5), 1},
+       {Keys(full.substr(5)), Keys("bcdefghijk")},
+       full.substr(5),
+       1},
       {"the same keys typed one by one fill the line",
        {Keys(full.substr(5)), Keys("b"), Keys("c"), Keys("d"), Keys("e"), Keys("f"), Keys("g"),
         Keys("h")},
-       full.substr(5) + "bcdef", 2},
+       full.substr(5) + "bcdef",
+       2},
       {"a group holds at most 16 characters",
-       {Keys(full.substr(15)), Keys(std::string(17, 'b'))}, full.substr(15) + "b", 1},
+       {Keys(full.substr(15)), Keys(std::string(17, 'b'))},
+       full.substr(15) + "b",
+       1},
       {"a key that is not a character ends the group",
        {Keys(full.substr(5)), Keys("bcd") + Key(scan::F1) + Keys("efg")},
-       full.substr(5) + "bcd", 1},
+       full.substr(5) + "bcd",
+       1},
   };
   for (const auto& test : cases) {
     Edit edit(test.batches);
@@ -225,12 +251,14 @@ TEST(EditLine, TypedAheadCharactersAreDrawnOnceAsAGroup) {
   Edit edit({Keys("abcdef"), kHome + Key(scan::Right) + Key(scan::Right) + Keys("XY")});
   edit.platform.atWait = [&](int frame) {
     if (frame != 1) return;
-    for (int column = 1; column <= 6; ++column) edit.console.Screen().At(Row(10), Column(column)).attribute = 0x1f;
+    for (int column = 1; column <= 6; ++column)
+      edit.console.Screen().At(Row(10), Column(column)).attribute = 0x1f;
   };
   edit.Run();
   EXPECT_EQ(edit.line, "abXYef");
   std::vector<int> attributes;
-  for (int column = 1; column <= 6; ++column) attributes.push_back(edit.Screen().At(Row(10), Column(column)).attribute);
+  for (int column = 1; column <= 6; ++column)
+    attributes.push_back(edit.Screen().At(Row(10), Column(column)).attribute);
   EXPECT_EQ(attributes, (std::vector<int>{0x1f, 0x1f, 15, 15, 15, 15}));  // rewritten to the end
 }
 
@@ -240,8 +268,10 @@ TEST(EditLine, CursorShapeFollowsTheModeAndHidesAtTheEnd) {
   const struct {
     CursorShape shape;
     int column;
-  } expected[] = {{CursorShape::Underline, 7}, {CursorShape::HalfBlock, 7},
-                  {CursorShape::Underline, 5}, {CursorShape::HalfBlock, 5},
+  } expected[] = {{CursorShape::Underline, 7},
+                  {CursorShape::HalfBlock, 7},
+                  {CursorShape::Underline, 5},
+                  {CursorShape::HalfBlock, 5},
                   {CursorShape::Underline, 6}};
   ASSERT_EQ(edit.platform.shown.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -258,8 +288,8 @@ struct FieldCase {
   int row, column;  // where the field starts
   std::vector<KeyScript> batches;
   std::string line;
-  int cursorRow, cursorColumn;                      // at Enter
-  std::vector<std::pair<int, std::string>> rows;   // row, text without trailing blanks
+  int cursorRow, cursorColumn;                    // at Enter
+  std::vector<std::pair<int, std::string>> rows;  // row, text without trailing blanks
 };
 
 const std::string k74(74, ' ');
@@ -267,26 +297,69 @@ const std::string k69(69, ' ');
 
 TEST(EditLine, LinesAcrossRowsAndScrolling) {
   const FieldCase cases[] = {
-      {"a line runs on into the next row", 10, 75, {Keys("0123456789")}, "0123456789", 11, 5,
+      {"a line runs on into the next row",
+       10,
+       75,
+       {Keys("0123456789")},
+       "0123456789",
+       11,
+       5,
        {{10, k74 + "012345"}, {11, "6789"}}},
-      {"Left goes back over the row boundary", 10, 75,
-       {Keys("0123456789") + kLeft + kLeft + kLeft + kLeft + kLeft}, "0123456789", 10, 80,
+      {"Left goes back over the row boundary",
+       10,
+       75,
+       {Keys("0123456789") + kLeft + kLeft + kLeft + kLeft + kLeft},
+       "0123456789",
+       10,
+       80,
        {{10, k74 + "012345"}, {11, "6789"}}},
-      {"just after column 80 the cursor shows in column 1", 10, 75,
-       {Keys("0123456789") + kLeft + kLeft + kLeft + kLeft}, "0123456789", 11, 1,
+      {"just after column 80 the cursor shows in column 1",
+       10,
+       75,
+       {Keys("0123456789") + kLeft + kLeft + kLeft + kLeft},
+       "0123456789",
+       11,
+       1,
        {{10, k74 + "012345"}, {11, "6789"}}},
-      {"Backspace back over the boundary", 10, 75,
-       {Keys("0123456789") + kLeft + kLeft + kLeft + kLeft + kBackspace + kBackspace}, "01236789",
-       10, 79, {{10, k74 + "012367"}, {11, "89"}}},
-      {"a line ending in column 80 puts a blank in column 1 below", 10, 71, {Keys("0123456789")},
-       "0123456789", 11, 1, {{10, std::string(70, ' ') + "0123456789"}, {11, " zzz"}}},
-      {"on row 24 that blank scrolls", 24, 71, {Keys("0123456789")}, "0123456789", 24, 1,
+      {"Backspace back over the boundary",
+       10,
+       75,
+       {Keys("0123456789") + kLeft + kLeft + kLeft + kLeft + kBackspace + kBackspace},
+       "01236789",
+       10,
+       79,
+       {{10, k74 + "012367"}, {11, "89"}}},
+      {"a line ending in column 80 puts a blank in column 1 below",
+       10,
+       71,
+       {Keys("0123456789")},
+       "0123456789",
+       11,
+       1,
+       {{10, std::string(70, ' ') + "0123456789"}, {11, " zzz"}}},
+      {"on row 24 that blank scrolls",
+       24,
+       71,
+       {Keys("0123456789")},
+       "0123456789",
+       24,
+       1,
        {{22, "zzzz"}, {23, std::string(70, ' ') + "0123456789"}, {24, ""}}},
-      {"a long line on row 24 scrolls and the field moves up", 24, 70,
-       {Keys("abcdefghijklmnopqrst"), kHome}, "abcdefghijklmnopqrst", 23, 70,
+      {"a long line on row 24 scrolls and the field moves up",
+       24,
+       70,
+       {Keys("abcdefghijklmnopqrst"), kHome},
+       "abcdefghijklmnopqrst",
+       23,
+       70,
        {{22, "zzzz"}, {23, k69 + "abcdefghijk"}, {24, "lmnopqrst"}}},
-      {"Esc after scrolling blanks the field and returns to its start", 24, 70,
-       {Keys("abcdefghijklmnopqrst") + kEsc + Keys("x")}, "x", 23, 71,
+      {"Esc after scrolling blanks the field and returns to its start",
+       24,
+       70,
+       {Keys("abcdefghijklmnopqrst") + kEsc + Keys("x")},
+       "x",
+       23,
+       71,
        {{22, "zzzz"}, {23, k69 + "x"}, {24, ""}}},
   };
   for (const FieldCase& test : cases) {
@@ -298,7 +371,8 @@ TEST(EditLine, LinesAcrossRowsAndScrolling) {
     EXPECT_EQ(edit.line, test.line) << test.name;
     EXPECT_EQ(edit.Screen().cursorRow, test.cursorRow) << test.name;
     EXPECT_EQ(edit.Screen().cursorColumn, test.cursorColumn) << test.name;
-    for (const auto& [row, text] : test.rows) EXPECT_EQ(Trimmed(edit.Screen(), row), text) << test.name << " row " << row;
+    for (const auto& [row, text] : test.rows)
+      EXPECT_EQ(Trimmed(edit.Screen(), row), text) << test.name << " row " << row;
   }
 }
 
@@ -322,12 +396,19 @@ TEST(EditLine, BreakWritesAfterTheLastCharacterAndEnds) {
     KeyScript keys;
     std::vector<std::pair<int, std::string>> rows;
   } cases[] = {
-      {"from the middle of the line", 1, Keys("1234") + kHome + Ctrl('C'),
+      {"from the middle of the line",
+       1,
+       Keys("1234") + kHome + Ctrl('C'),
        {{10, "1234*Break*"}, {11, "Press any key to return to system"}}},
-      {"Ctrl-Break", 1, Keys("12") + KeyScript{kCtrlBreak},
+      {"Ctrl-Break",
+       1,
+       Keys("12") + KeyScript{kCtrlBreak},
        {{10, "12*Break*"}, {11, "Press any key to return to system"}}},
-      {"after a line ending in column 80", 71, Keys("0123456789") + kHome + Ctrl('C'),
-       {{10, std::string(70, ' ') + "0123456789"}, {11, "*Break*"},
+      {"after a line ending in column 80",
+       71,
+       Keys("0123456789") + kHome + Ctrl('C'),
+       {{10, std::string(70, ' ') + "0123456789"},
+        {11, "*Break*"},
         {12, "Press any key to return to system"}}},
   };
   for (const auto& test : cases) {
@@ -338,7 +419,8 @@ TEST(EditLine, BreakWritesAfterTheLastCharacterAndEnds) {
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, 0) << test.name;
     }
-    for (const auto& [row, text] : test.rows) EXPECT_EQ(Trimmed(edit.Screen(), row), text) << test.name;
+    for (const auto& [row, text] : test.rows)
+      EXPECT_EQ(Trimmed(edit.Screen(), row), text) << test.name;
     // The key after the pause (the Enter of the script) ended it; the cursor is shown below.
     EXPECT_EQ(edit.Screen().cursorRow, test.rows.back().first + 1) << test.name;
     EXPECT_EQ(edit.Screen().cursorColumn, 1) << test.name;

@@ -15,7 +15,8 @@ std::string Trimmed(const TextScreen& screen, int row) {
 }
 
 struct Question {
-  explicit Question(std::vector<KeyPress> keys, int row = 10) : platform(std::move(keys)), console(platform) {
+  explicit Question(std::vector<KeyPress> keys, int row = 10)
+      : platform(std::move(keys)), console(platform) {
     console.SetColours(15, 0);
     console.ClearScreen();
     console.MoveCursor(Row(row), Column(1));

@@ -11,7 +11,7 @@ TEST(TextAnswer, LinesAndTheirAnswers) {
   } cases[] = {
       {"  mm  ", {"mm"}},
       {"Metric  Units ", {"Metric  Units"}},  // case and inner blanks stay
-      {"m ", {"m"}},                         // the blank added by Right at the end
+      {"m ", {"m"}},                          // the blank added by Right at the end
       {"m,i", {"", AnswerError::Syntax}},
       {"m,", {"", AnswerError::Syntax}},
       {",", {"", AnswerError::Syntax}},
