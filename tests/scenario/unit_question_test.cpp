@@ -35,6 +35,9 @@ TEST(UnitQuestion, FirstCharacterOfTheAnswerPicksTheUnits) {
     // The menu follows, with the screen cleared; status rows stay empty without units.
     EXPECT_EQ(s.RowText(13), "  PRESS KEY TO SELECT") << test.keys;
     EXPECT_EQ(s.RowText(11), "") << test.keys;
+    if (test.units == Units::Unset) {
+      for (int row = 4; row <= 7; ++row) EXPECT_EQ(s.RowText(row), "") << test.keys;
+    }
   }
 }
 
