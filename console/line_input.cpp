@@ -1,21 +1,47 @@
 #include "console/line_input.h"
 
+#include "console/number_parse.h"
 #include "console/screen.h"
+#include "console/text_answer.h"
 
-std::string EditLine(Console&) { return {}; }
+namespace {
+
+// Below the answer, one row left untouched, the message, then the prompt on a fresh row.
+void PrintFailureLines(Console& console, AnswerError error) {
+  console.NewLine();
+  if (error == AnswerError::Overflow) {
+    console.WriteText("Overflow");
+    console.NewLine();
+  }
+  if (error == AnswerError::TypeMismatch) {
+    console.WriteText("Type mismatch");
+    console.NewLine();
+  }
+  console.WriteText("Redo from start");
+  console.NewLine();
+}
+
+// The question flow: prompt, "? ", the edited line, the line end, the conversion; a refused line
+// is reported and the question asked again.
+template <typename Convert>
+auto Ask(Console& console, std::string_view prompt, Convert convert) {
+  for (;;) {
+    console.WriteText(prompt);
+    console.WriteText("? ");
+    const std::string line = EditLine(console);
+    console.NewLine();
+    auto answer = convert(line);
+    if (answer.error == AnswerError::None) return answer;
+    PrintFailureLines(console, answer.error);
+  }
+}
+
+}  // namespace
 
 std::string ReadText(Console& console, std::string_view prompt) {
-  console.WriteText(prompt);
-  console.WriteText("? ");
-  std::string line = EditLine(console);
-  console.NewLine();
-  return line;
+  return Ask(console, prompt, ParseText).text;
 }
 
 Single ReadNumber(Console& console, std::string_view prompt) {
-  console.WriteText(prompt);
-  console.WriteText("? ");
-  EditLine(console);
-  console.NewLine();
-  return 0;
+  return Ask(console, prompt, ParseNumber).value;
 }

@@ -1,21 +1,77 @@
 #include "screens/value_entry.h"
 
-#include "app/program.h"
+#include <string_view>
 
-void EnterTopSpeed(Program&) {}
-void EnterPeakRpm(Program&) {}
-void EnterTireCircumference(Program&) {}
-void EnterDriverTeeth(Program&) {}
-void EnterDrivenTeeth(Program&) {}
+#include "app/program.h"
+#include "console/line_input.h"
+
+namespace {
+
+// The prompt of a quantity in each unit system; an empty one means nothing is read.
+struct Prompts {
+  std::string_view imperial;
+  std::string_view metric;
+  std::string_view unset;
+};
+
+constexpr Prompts kTopSpeed = {"  TOP KART SPEED IN mph", "  TOP KART SPEED IN kph", ""};
+constexpr Prompts kPeakRpm = {"  PEAK ENGINE RPM IN rpm", "  PEAK ENGINE RPM IN rpm",
+                              "  PEAK ENGINE RPM IN rpm"};
+constexpr Prompts kTireCircumference = {"  TIRE CIRCUMFERENCE IN inches",
+                                        "  TIRE CIRCUMFERENCE IN mm", ""};
+constexpr Prompts kDriverTeeth = {"  DRIVER TEETH", "  DRIVER TEETH", "  DRIVER TEETH"};
+constexpr Prompts kDrivenTeeth = {"  DRIVEN TEETH", "  DRIVEN TEETH", "  DRIVEN TEETH"};
+
+std::string_view PromptFor(const Prompts& prompts, Units units) {
+  switch (units) {
+    case Units::Imperial:
+      return prompts.imperial;
+    case Units::Metric:
+      return prompts.metric;
+    case Units::Unset:
+      break;
+  }
+  return prompts.unset;
+}
+
+// Asks on row 10 and stores the answer as typed; without a prompt the field keeps its value.
+void Enter(Program& program, const Prompts& prompts, Single KartSetup::*field) {
+  program.console.MoveCursor(Row(10), Column(1));
+  const std::string_view prompt = PromptFor(prompts, program.setup.UnitSystem);
+  if (prompt.empty()) return;
+  program.setup.*field = ReadNumber(program.console, prompt);
+}
+
+// A quotient that does not fit a single is not stored, like one with a zero divisor.
+void StoreQuotient(Single& target, Single dividend, Single divisor) {
+  if (divisor == 0) return;
+  const Extended quotient = Extended{dividend} / Extended{divisor};
+  if (FitsSingle(quotient)) target = StoreSingle(quotient);
+}
+
+}  // namespace
+
+void EnterTopSpeed(Program& program) { Enter(program, kTopSpeed, &KartSetup::TopSpeed); }
+
+void EnterPeakRpm(Program& program) { Enter(program, kPeakRpm, &KartSetup::PeakRpm); }
+
+void EnterTireCircumference(Program& program) {
+  Enter(program, kTireCircumference, &KartSetup::TireCircumference);
+  UpdateDerived(program.setup);
+}
+
+void EnterDriverTeeth(Program& program) {
+  Enter(program, kDriverTeeth, &KartSetup::DriverTeeth);
+  UpdateDerived(program.setup);
+}
+
+void EnterDrivenTeeth(Program& program) {
+  Enter(program, kDrivenTeeth, &KartSetup::DrivenTeeth);
+  UpdateDerived(program.setup);
+}
 
 void UpdateDerived(KartSetup& setup) {
-  // A quotient beyond single precision (extreme entries only) keeps the old value.
-  if (setup.DriverTeeth != 0) {
-    const Extended ratio = Extended{setup.DrivenTeeth} / setup.DriverTeeth;
-    if (FitsSingle(ratio)) setup.GearRatio = StoreSingle(ratio);
-  }
-  if (setup.GearRatio != 0) {
-    const Extended rollout = Extended{setup.TireCircumference} / setup.GearRatio;
-    if (FitsSingle(rollout)) setup.Rollout = StoreSingle(rollout);
-  }
+  StoreQuotient(setup.GearRatio, setup.DrivenTeeth, setup.DriverTeeth);
+  // Divides by the stored ratio: this quotient rounded to single, or the old value.
+  StoreQuotient(setup.Rollout, setup.TireCircumference, setup.GearRatio);
 }

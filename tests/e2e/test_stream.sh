@@ -7,7 +7,7 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 
 # The keys that take the program from its start to the menu (the answer to a start-up question).
-TO_MENU=''
+TO_MENU='i\r'
 
 failures=0
 fail() {
