@@ -1,34 +1,89 @@
 #include "platform/stream_platform.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "platform/final_screen.h"
+#include "platform/stream_decoder.h"
 
 namespace {
 
+// Every byte not yet read counts as a key already typed: reading blocks only until the writer has
+// sent it, and the input ends only at its true end.
 class StreamPlatform : public Platform {
  public:
   StreamPlatform(int in, int out) : in_(in), out_(out) {}
+
   std::optional<KeyPress> TakeKey() override {
-    unsigned char byte;
-    if (read(in_, &byte, 1) != 1) return std::nullopt;
-    return KeyPress::Char(byte);
+    if (!KeyWaiting()) return std::nullopt;
+    return keys_[next_++];
   }
-  void WaitForInput() override { throw ProgramEnd{0}; }
+
+  void WaitForInput() override {
+    if (!KeyWaiting()) throw ProgramEnd{0};
+  }
+
+  // Nothing is written while the program runs.
   void Show(const TextScreen&) override {}
   void Bell() override {}
   void Pause(std::chrono::milliseconds) override {}
+
   void Finish(const TextScreen& screen) override {
     const std::string text = FinalScreenText(screen);
-    (void)!write(out_, text.data(), text.size());
+    std::size_t written = 0;
+    while (written < text.size()) {
+      const ssize_t n = write(out_, text.data() + written, text.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;  // nowhere left to write to
+      written += static_cast<std::size_t>(n);
+    }
   }
 
  private:
+  // Decodes blocks of input until a key is waiting or the input has ended.
+  bool KeyWaiting() {
+    while (next_ == keys_.size() && !ended_) {
+      keys_.clear();
+      next_ = 0;
+      ReadBlock();
+    }
+    return next_ < keys_.size();
+  }
+
+  void ReadBlock() {
+    char block[4096];
+    for (;;) {
+      const ssize_t n = read(in_, block, sizeof block);
+      if (n > 0) {
+        decoder_.Feed(std::string_view(block, static_cast<std::size_t>(n)), keys_);
+        return;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        // Standard input was left non-blocking: wait for it instead of spinning.
+        pollfd fd{in_, POLLIN, 0};
+        (void)poll(&fd, 1, -1);
+        continue;
+      }
+      // The end of the input, or an input that cannot be read any more.
+      decoder_.EndOfInput(keys_);
+      ended_ = true;
+      return;
+    }
+  }
+
   int in_, out_;
+  StreamDecoder decoder_;
+  std::vector<KeyPress> keys_;  // decoded from the last block, taken from next_ on
+  std::size_t next_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace

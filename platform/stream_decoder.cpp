@@ -1,0 +1,179 @@
+#include "platform/stream_decoder.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+#include "platform/escape_sequences.h"
+
+namespace {
+
+constexpr std::uint8_t kEsc = 0x1B;
+constexpr KeyPress kEnter = KeyPress::Char(13);
+constexpr KeyPress kBackspace = KeyPress::Char(8);
+
+// The parts of an escape sequence after its introducer (ECMA-48): parameter and intermediate
+// bytes, then one final byte.
+bool IsParameterOrIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
+bool IsFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+}  // namespace
+
+void StreamDecoder::Feed(std::string_view bytes, std::vector<KeyPress>& keys) {
+  for (char byte : bytes) FeedByte(static_cast<std::uint8_t>(byte), keys);
+}
+
+void StreamDecoder::EndOfInput(std::vector<KeyPress>& keys) {
+  switch (state_) {
+    case State::Ground:
+      break;
+    case State::Escape:
+      keys.push_back(KeyPress::Char(kEsc));
+      break;
+    case State::Sequence:
+    case State::Utf8:
+      keys.push_back(kUnusedKey);
+      break;
+  }
+  state_ = State::Ground;
+  afterCr_ = false;
+}
+
+void StreamDecoder::FeedByte(std::uint8_t byte, std::vector<KeyPress>& keys) {
+  const bool lfOfCrLf = afterCr_ && byte == 0x0A && state_ == State::Ground;
+  afterCr_ = false;
+  if (lfOfCrLf) return;
+
+  switch (state_) {
+    case State::Ground:
+      Ground(byte, keys);
+      return;
+
+    case State::Escape:
+      if (byte == '[' || byte == 'O') {
+        state_ = State::Sequence;
+        sequence_[0] = static_cast<char>(kEsc);
+        sequence_[1] = static_cast<char>(byte);
+        sequenceLength_ = 2;
+        return;
+      }
+      // A lone Esc; the byte after it is a key of its own.
+      keys.push_back(KeyPress::Char(kEsc));
+      state_ = State::Ground;
+      Ground(byte, keys);
+      return;
+
+    case State::Sequence: {
+      // ESC [ [ introduces the one-letter function key sequences of the Linux console.
+      const bool linuxConsoleKey = sequenceLength_ == 2 && sequence_[1] == '[' && byte == '[';
+      if (sequenceLength_ < kMaxSequence) sequence_[sequenceLength_] = static_cast<char>(byte);
+      ++sequenceLength_;
+      if (IsParameterOrIntermediate(byte) || linuxConsoleKey) return;
+      if (IsFinal(byte)) {
+        FinishSequence(keys);
+        return;
+      }
+      // Cut off by a byte that cannot belong to it: that byte starts afresh.
+      keys.push_back(kUnusedKey);
+      state_ = State::Ground;
+      Ground(byte, keys);
+      return;
+    }
+
+    case State::Utf8:
+      if (byte < nextLow_ || byte > nextHigh_) {
+        keys.push_back(kUnusedKey);
+        state_ = State::Ground;
+        Ground(byte, keys);
+        return;
+      }
+      codePoint_ = codePoint_ << 6 | (byte & 0x3F);
+      nextLow_ = 0x80;
+      nextHigh_ = 0xBF;
+      if (--continuationsLeft_ > 0) return;
+      state_ = State::Ground;
+      // Multi-byte characters are never ASCII, so only the glyphs of 128-255 get through.
+      if (const auto code = TypedCharacterToCp437(codePoint_)) {
+        keys.push_back(KeyPress::Char(*code));
+      } else {
+        keys.push_back(kUnusedKey);
+      }
+      return;
+  }
+}
+
+void StreamDecoder::Ground(std::uint8_t byte, std::vector<KeyPress>& keys) {
+  switch (byte) {
+    case 0x0D:
+      keys.push_back(kEnter);
+      afterCr_ = true;
+      return;
+    case 0x0A:
+      keys.push_back(kEnter);
+      return;
+    case 0x08:
+    case 0x7F:
+      keys.push_back(kBackspace);
+      return;
+    case 0x00:
+      keys.push_back(KeyPress::Extended(scan::Ctrl2));
+      return;
+    case kEsc:
+      state_ = State::Escape;
+      return;
+    default:
+      if (byte < 0x80) {
+        keys.push_back(KeyPress::Char(byte));
+      } else {
+        StartUtf8(byte, keys);
+      }
+      return;
+  }
+}
+
+void StreamDecoder::StartUtf8(std::uint8_t lead, std::vector<KeyPress>& keys) {
+  // The ranges of well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+  nextLow_ = 0x80;
+  nextHigh_ = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    continuationsLeft_ = 1;
+    codePoint_ = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    continuationsLeft_ = 2;
+    codePoint_ = lead & 0x0F;
+    if (lead == 0xE0) nextLow_ = 0xA0;
+    if (lead == 0xED) nextHigh_ = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    continuationsLeft_ = 3;
+    codePoint_ = lead & 0x07;
+    if (lead == 0xF0) nextLow_ = 0x90;
+    if (lead == 0xF4) nextHigh_ = 0x8F;
+  } else {
+    // A continuation byte without a lead, or a byte that never occurs in UTF-8.
+    keys.push_back(kUnusedKey);
+    return;
+  }
+  state_ = State::Utf8;
+}
+
+void StreamDecoder::FinishSequence(std::vector<KeyPress>& keys) {
+  state_ = State::Ground;
+  if (sequenceLength_ <= kMaxSequence) {
+    const std::string_view bytes(sequence_, sequenceLength_);
+    const auto known =
+        std::find_if(kEscapeSequences.begin(), kEscapeSequences.end(),
+                     [&](const EscapeSequence& entry) { return entry.bytes == bytes; });
+    if (known != kEscapeSequences.end()) {
+      keys.push_back(known->key);
+      return;
+    }
+  }
+  keys.push_back(kUnusedKey);
+}
+
+std::vector<KeyPress> DecodeStream(std::string_view bytes) {
+  StreamDecoder decoder;
+  std::vector<KeyPress> keys;
+  decoder.Feed(bytes, keys);
+  decoder.EndOfInput(keys);
+  return keys;
+}

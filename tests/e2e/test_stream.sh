@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Stream mode end to end: keys as bytes on standard input (a pipe or a file), the final screen on
+# standard output.
+set -u
+BIN=${1:?usage: test_stream.sh path/to/sprocketmatic}
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+# The keys that take the program from its start to the menu (the answer to a start-up question).
+TO_MENU=''
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run_keys FORMAT: the program with the printf-formatted bytes on a pipe (\033 is Esc, %% a
+# percent sign); prints the final screen and sets $status to the program's exit status.
+run_keys() {
+  printf "$1" | timeout 20 "$BIN"
+  status=${PIPESTATUS[1]}
+}
+# The same bytes from a file.
+run_keys_from_file() {
+  printf "$1" >"$TMP/keys"
+  timeout 20 "$BIN" <"$TMP/keys"
+  status=$?
+}
+
+# row FILE N: row N of a saved screen.
+row() { sed -n "$2p" "$1"; }
+
+# What every final screen is: 25 lines ended by LF, valid UTF-8, no control or escape bytes, no
+# trailing blanks.
+check_screen() {
+  local name=$1 file=$2
+  [ "$(wc -l <"$file")" -eq 25 ] || fail "$name: $(wc -l <"$file") lines, not 25"
+  [ -z "$(tail -c 1 "$file")" ] || fail "$name: the last line has no LF"
+  LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$file" && fail "$name: control or escape bytes"
+  [ "$(tr -d '\000' <"$file" | wc -c)" -eq "$(wc -c <"$file")" ] || fail "$name: NUL bytes"
+  iconv -f UTF-8 -t UTF-8 "$file" >/dev/null 2>&1 || fail "$name: not valid UTF-8"
+  grep -q ' $' "$file" && fail "$name: trailing blanks"
+  return 0
+}
+
+check_rows() {
+  local name=$1 file=$2 first=$3
+  shift 3
+  local n=$first expected
+  for expected in "$@"; do
+    [ "$(row "$file" "$n")" = "$expected" ] || fail "$name: row $n is '$(row "$file" "$n")'"
+    n=$((n + 1))
+  done
+}
+
+BANNER=(
+  "                         Software by TORQUEWRIGHT"
+  "                            SPROCKETMATIC  v1.1"
+)
+MENU=(
+  "  PRESS KEY TO SELECT"
+  "  (1)  TOP KART SPEED                          (A)  ABOUT"
+  "  (2)  PEAK ENGINE RPM                         (C)  CONTACTING THE AUTHOR"
+  "  (3)  TIRE CIRCUMFERENCE                      (H)  HELP FILE"
+  "  (4)  DRIVER TEETH                            (R)  REGISTERING"
+  "  (5)  DRIVEN TEETH"
+  "  (6)  CALCULATE MISSING VALUE                 (ESC)  QUIT"
+  "  (7)  GENERATE RPM vs SPEED vs GEAR TABLE"
+  "  (8)  GEAR RATIO CHART"
+  ""
+)
+
+# Esc at the menu: the main screen stays, exit status 0.
+run_keys "$TO_MENU\\033" >"$TMP/esc"
+[ "$status" -eq 0 ] || fail "Esc at the menu: exit status $status"
+check_screen "Esc at the menu" "$TMP/esc"
+check_rows "Esc at the menu" "$TMP/esc" 1 "${BANNER[@]}" ""
+check_rows "Esc at the menu" "$TMP/esc" 13 "${MENU[@]}"
+
+# The same bytes from a file give the same screen.
+run_keys_from_file "$TO_MENU\\033" >"$TMP/esc_file"
+[ "$status" -eq 0 ] || fail "Esc from a file: exit status $status"
+cmp -s "$TMP/esc" "$TMP/esc_file" || fail "Esc from a file: not the screen of a pipe"
+
+# Keys after Esc are never read; the program ends at Esc all the same.
+run_keys "$TO_MENU\\033x9\\033[A" >"$TMP/esc_more"
+[ "$status" -eq 0 ] || fail "keys after Esc: exit status $status"
+cmp -s "$TMP/esc" "$TMP/esc_more" || fail "keys after Esc changed the screen"
+
+# Empty input ends the program at its first wait.
+for source in pipe file; do
+  if [ $source = pipe ]; then run_keys "" >"$TMP/empty"; else run_keys_from_file "" >"$TMP/empty"; fi
+  [ "$status" -eq 0 ] || fail "empty input from a $source: exit status $status"
+  check_screen "empty input from a $source" "$TMP/empty"
+  check_rows "empty input from a $source" "$TMP/empty" 1 "${BANNER[@]}"
+done
+
+# A key that arrives late is still a key: the input ends only at its true end, and nothing is
+# written before the program ends.
+{
+  printf '%b' "$TO_MENU"
+  sleep 0.5
+  [ -s "$TMP/late" ] && echo "written early" >"$TMP/late_flag"
+  printf '\033'
+} | timeout 20 "$BIN" >"$TMP/late"
+status=${PIPESTATUS[1]}
+[ "$status" -eq 0 ] || fail "late Esc: exit status $status"
+[ -e "$TMP/late_flag" ] && fail "output was written while the program ran"
+cmp -s "$TMP/esc" "$TMP/late" || fail "late Esc: not the screen of Esc typed ahead"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "stream mode: all checks passed"
