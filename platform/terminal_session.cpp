@@ -198,7 +198,32 @@ std::optional<KeyPress> TerminalSession::ReadKey() {
       FollowSize();
       return KeyPress::Char(27);
     }
+    if ((next == '[' || next == 'O') && SkipUnknownSequence(next == '[')) return kUnusedKey;
     return AltKey(KeyForCharacter(static_cast<char32_t>(next), unicode_));
+  }
+}
+
+bool TerminalSession::SkipUnknownSequence(bool controlSequence) {
+  // ESC [ or ESC O with more at once is a sequence curses does not know, not Alt+[ or Alt+O; it is
+  // taken as a whole, so its bytes do not arrive as typed characters.
+  bool more = false;
+  for (;;) {
+    wint_t input = 0;
+    const int kind = wget_wch(stdscr, &input);
+    if (kind == ERR) return more;
+    const bool final = kind == OK && input >= 0x40 && input <= 0x7E;
+    const bool inside = controlSequence && kind == OK && input >= 0x20 && input <= 0x3F;
+    if (!final && !inside) {
+      // Not part of a sequence: a key of its own.
+      if (kind == KEY_CODE_YES) {
+        ungetch(static_cast<int>(input));
+      } else {
+        unget_wch(static_cast<wchar_t>(input));
+      }
+      return more;
+    }
+    more = true;
+    if (final || !controlSequence) return true;
   }
 }
 

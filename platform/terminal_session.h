@@ -50,6 +50,8 @@ class TerminalSession {
   void SetUpKeys();
   void SetUpColours();
   void SetUpGlyphs();
+  // After ESC [ (or ESC O): takes the rest of an unknown escape sequence; false if none followed.
+  bool SkipUnknownSequence(bool controlSequence);
   void PlaceCursor(const TextScreen& model);
   void SendCursorShape(int shape);
 
