@@ -22,7 +22,7 @@ struct NamedKey {
 
 // Curses' names of the keys it knows, and the extended names of the keypad of xterm-like terminals.
 // A shifted cursor key is the same key on the PC.
-constexpr std::array<NamedKey, 44> kNamedKeys = {{
+constexpr std::array<NamedKey, 45> kNamedKeys = {{
     {"KEY_UP", Ext(scan::Up)},
     {"KEY_DOWN", Ext(scan::Down)},
     {"KEY_LEFT", Ext(scan::Left)},
@@ -34,6 +34,7 @@ constexpr std::array<NamedKey, 44> kNamedKeys = {{
     {"KEY_IC", Ext(scan::Ins)},
     {"KEY_DC", Ext(scan::Del)},
     {"KEY_BTAB", Ext(scan::ShiftTab)},
+    {"kcbt2", Ext(scan::ShiftTab)},  // the Linux console's second Shift+Tab
     {"KEY_BACKSPACE", KeyPress::Char(8)},
     {"KEY_ENTER", KeyPress::Char(13)},
     {"KEY_BREAK", kCtrlBreak},

@@ -20,8 +20,29 @@ import pyte
 DEFAULT_TIMEOUT = 5.0
 
 
+class BrightColourScreen(pyte.Screen):
+    """pyte reads the bright colours 90-97 and 100-107 as bold with the dark colour; here they are
+    colours of their own ("brightwhite"), so 16-colour output can be checked cell by cell."""
+
+    def select_graphic_rendition(self, *attrs):
+        plain = []
+        bright = {}
+        for attr in attrs:
+            if 90 <= attr <= 97:
+                bright["fg"] = "bright" + pyte.graphics.FG_ANSI[attr - 60]
+            elif 100 <= attr <= 107:
+                bright["bg"] = "bright" + pyte.graphics.BG_ANSI[attr - 60]
+            else:
+                plain.append(attr)
+        if plain or not bright:
+            super().select_graphic_rendition(*plain)
+        if bright:
+            self.cursor.attrs = self.cursor.attrs._replace(**bright)
+
+
 class PtyTerminal:
-    def __init__(self, argv, term, rows=25, columns=80, env=None, ignore_hangup=False):
+    def __init__(self, argv, term, rows=25, columns=80, env=None, ignore_hangup=False,
+                 stdout=None):
         self.master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.initial_modes = termios.tcgetattr(slave)
@@ -35,11 +56,11 @@ class PtyTerminal:
                 signal.signal(signal.SIGHUP, signal.SIG_IGN)
 
         self.errors = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen(argv, stdin=slave, stdout=slave, stderr=self.errors,
+        self.proc = subprocess.Popen(argv, stdin=slave, stdout=stdout or slave, stderr=self.errors,
                                      env=environment, start_new_session=True,
                                      preexec_fn=become_terminal_owner)
         self.slave = slave  # kept open, to read the terminal's modes after the program
-        self.screen = pyte.Screen(columns, rows)
+        self.screen = BrightColourScreen(columns, rows)
         self.stream = pyte.ByteStream(self.screen)
         self.raw = bytearray()
 
@@ -48,6 +69,9 @@ class PtyTerminal:
         deadline = time.monotonic() + seconds
         while True:
             left = deadline - time.monotonic()
+            if self.master is None:
+                time.sleep(max(left, 0))
+                return
             ready, _, _ = select.select([self.master], [], [], max(left, 0))
             if not ready:
                 return
@@ -69,9 +93,11 @@ class PtyTerminal:
                 raise AssertionError(f"timed out waiting for {what}\n{self.dump()}")
             self.pump(0.02)
 
+    def shows(self, text):
+        return any(text in line for line in self.screen.display)
+
     def wait_for_text(self, text, timeout=DEFAULT_TIMEOUT):
-        self.wait_for(lambda: any(text in line for line in self.screen.display),
-                      repr(text), timeout)
+        self.wait_for(lambda: self.shows(text), repr(text), timeout)
 
     def send(self, data):
         os.write(self.master, data)
@@ -85,8 +111,10 @@ class PtyTerminal:
 
     def resize(self, rows, columns):
         fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-        self.screen.resize(rows, columns)
-        os.killpg(self.proc.pid, signal.SIGWINCH)
+        self.screen.resize(rows, columns)  # the kernel sends SIGWINCH
+
+    def signal(self, number):
+        self.proc.send_signal(number)
 
     def modes(self):
         return termios.tcgetattr(self.slave)
@@ -120,16 +148,31 @@ class PtyTerminal:
             os.close(self.master)
             self.master = None
         os.close(self.slave)
+        self.errors.close()
+
+
+MENU = "PRESS KEY TO SELECT"
+UNIT_QUESTION = "ENTER 'm' FOR"
+
+
+def reach_menu(terminal):
+    """Waits for the program's menu, answering the unit question on the way if it is asked."""
+    terminal.wait_for(lambda: terminal.shows(MENU) or terminal.shows(UNIT_QUESTION),
+                      "the menu or the unit question")
+    if not terminal.shows(MENU):
+        terminal.send(b"i\r")
+        terminal.wait_for_text(MENU)
 
 
 class KeyEcho:
     """key_echo in a pty: send bytes, read back the key press it reports."""
 
-    def __init__(self, key_echo, term, **options):
+    def __init__(self, key_echo, term, wait_ready=True, **options):
         self.log_path = tempfile.mktemp(prefix="key_echo.")
         self.terminal = PtyTerminal([key_echo, self.log_path], term, **options)
         self.seen = 0
-        self.terminal.wait_for_text("key_echo ready")
+        if wait_ready:
+            self.terminal.wait_for_text("key_echo ready")
 
     def lines(self):
         try:

@@ -51,7 +51,7 @@ TEST(KeyDecoding, CursesKeyNames) {
       {"KEY_HOME", X(71)},       {"KEY_UP", X(72)},         {"KEY_PPAGE", X(73)},
       {"KEY_LEFT", X(75)},       {"KEY_RIGHT", X(77)},      {"KEY_END", X(79)},
       {"KEY_DOWN", X(80)},       {"KEY_NPAGE", X(81)},      {"KEY_IC", X(82)},
-      {"KEY_DC", X(83)},         {"KEY_BTAB", X(15)},       {"KEY_BACKSPACE", C(8)},
+      {"KEY_DC", X(83)},         {"KEY_BTAB", X(15)},       {"kcbt2", X(15)},       {"KEY_BACKSPACE", C(8)},
       {"KEY_ENTER", C(13)},      {"KEY_BREAK", kCtrlBreak},
       {"KEY_FIND", X(71)},       {"KEY_SELECT", X(79)},     // VT220 Home and End
       {"KEY_A1", X(71)},         {"KEY_C3", X(81)},         {"KEY_B2", X(76)},
