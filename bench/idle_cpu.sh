@@ -26,7 +26,8 @@ start_ns=$(cpu_ns)
 sleep "$idle_seconds"
 used_ms=$(( ($(cpu_ticks) - start_ticks) * 1000 / ticks ))
 used_us=$(( ($(cpu_ns) - start_ns) / 1000 ))
-echo "CPU time at the menu over ${idle_seconds} s: ${used_ms} ms (utime+stime), ${used_us} us on CPU (schedstat)"
+echo "CPU time at the menu over ${idle_seconds} s: ${used_ms} ms (utime+stime)," \
+  "${used_us} us on CPU (schedstat)"
 if [ "$used_ms" -ge 10 ]; then
   echo "idle_cpu: FAIL, 10 ms or more"
   exit 1

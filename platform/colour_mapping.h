@@ -16,7 +16,7 @@ ColourMode ChooseColourMode(int colours, int pairs);
 // How one attribute is shown. Colour pair 0 stands for the terminal's own default colours, which
 // need not be black and white, so no attribute uses it.
 struct TerminalLook {
-  int pair = 0;  // 0 in monochrome
+  int pair = 0;                          // 0 in monochrome
   short foreground = 0, background = 0;  // the curses colours of that pair
   bool bold = false, dim = false, blink = false, reverse = false;
   // The glyph cannot be told from the background: show a blank in its place.

@@ -148,54 +148,41 @@ std::optional<int> FunctionKeyNumber(std::string_view name) {
   return n;
 }
 
-// The PC's Alt scan codes of the character keys.
-constexpr std::uint8_t AltScanOfCharacter(std::uint8_t c) {
-  constexpr std::string_view kTopRow = "qwertyuiop";   // 16-25
-  constexpr std::string_view kHomeRow = "asdfghjkl";   // 30-38
-  constexpr std::string_view kBottomRow = "zxcvbnm";   // 44-50
-  if (c >= 'A' && c <= 'Z') c = static_cast<std::uint8_t>(c - 'A' + 'a');
-  if (auto i = kTopRow.find(static_cast<char>(c)); i != std::string_view::npos) return static_cast<std::uint8_t>(16 + i);
-  if (auto i = kHomeRow.find(static_cast<char>(c)); i != std::string_view::npos) return static_cast<std::uint8_t>(30 + i);
-  if (auto i = kBottomRow.find(static_cast<char>(c)); i != std::string_view::npos) return static_cast<std::uint8_t>(44 + i);
-  if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(120 + c - '1');
-  switch (c) {
-    case '0': return 129;
-    case '-': return 130;
-    case '=': return 131;
-    case '[': return 26;
-    case ']': return 27;
-    case ';': return 39;
-    case '\'': return 40;
-    case '`': return 41;
-    case '\\': return 43;
-    case ',': return 51;
-    case '.': return 52;
-    case '/': return 53;
-    case 8: return 14;     // Backspace
-    case 9: return 165;    // Tab
-    case 13: return 28;    // Enter
-    case 27: return 1;     // Esc
-    default: return scan::Unused;
-  }
-}
+struct AltCode {
+  std::uint8_t key, alt;  // a character, or the scan code of a key without one
+};
 
-constexpr std::uint8_t AltScanOfExtended(std::uint8_t scanCode) {
-  if (scanCode >= scan::F1 && scanCode <= scan::F10) return static_cast<std::uint8_t>(104 + scanCode - scan::F1);
-  switch (scanCode) {
-    case scan::F11: return 139;
-    case scan::F12: return 140;
-    case scan::Home: return 151;
-    case scan::Up: return 152;
-    case scan::PgUp: return 153;
-    case scan::Left: return 155;
-    case scan::Right: return 157;
-    case scan::End: return 159;
-    case scan::Down: return 160;
-    case scan::PgDn: return 161;
-    case scan::Ins: return 162;
-    case scan::Del: return 163;
-    default: return scan::Unused;
+// The PC's Alt scan codes of the keys that have a character (letters in lower case).
+// clang-format off
+constexpr std::array<AltCode, 51> kAltOfCharacter = {{
+    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22}, {'i', 23},
+    {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34}, {'h', 35},
+    {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47}, {'b', 48},
+    {'n', 49}, {'m', 50},
+    {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126},
+    {'8', 127}, {'9', 128}, {'0', 129}, {'-', 130}, {'=', 131},
+    {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43}, {',', 51}, {'.', 52},
+    {'/', 53},
+    {8, 14}, {9, 165}, {13, 28}, {27, 1},  // Backspace, Tab, Enter, Esc
+}};
+
+// And of the keys without a character.
+constexpr std::array<AltCode, 22> kAltOfExtended = {{
+    {scan::F1, 104}, {scan::F1 + 1, 105}, {scan::F1 + 2, 106}, {scan::F1 + 3, 107},
+    {scan::F1 + 4, 108}, {scan::F1 + 5, 109}, {scan::F1 + 6, 110}, {scan::F1 + 7, 111},
+    {scan::F1 + 8, 112}, {scan::F10, 113}, {scan::F11, 139}, {scan::F12, 140},
+    {scan::Home, 151}, {scan::Up, 152}, {scan::PgUp, 153}, {scan::Left, 155},
+    {scan::Right, 157}, {scan::End, 159}, {scan::Down, 160}, {scan::PgDn, 161},
+    {scan::Ins, 162}, {scan::Del, 163},
+}};
+// clang-format on
+
+template <std::size_t N>
+std::uint8_t AltCodeOf(const std::array<AltCode, N>& table, std::uint8_t key) {
+  for (const AltCode& entry : table) {
+    if (entry.key == key) return entry.alt;
   }
+  return scan::Unused;
 }
 
 }  // namespace
@@ -220,6 +207,8 @@ KeyPress KeyForKeyName(std::string_view name) {
 }
 
 KeyPress AltKey(KeyPress key) {
-  return Ext(key.HasCharacter() ? AltScanOfCharacter(key.character)
-                                : AltScanOfExtended(key.scanCode));
+  if (!key.HasCharacter()) return Ext(AltCodeOf(kAltOfExtended, key.scanCode));
+  std::uint8_t c = key.character;
+  if (c >= 'A' && c <= 'Z') c = static_cast<std::uint8_t>(c - 'A' + 'a');
+  return Ext(AltCodeOf(kAltOfCharacter, c));
 }

@@ -78,7 +78,8 @@ TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) 
   if (screen_ == nullptr) {
     if (ownOutputFile_) std::fclose(outputFile_);
     const char* term = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("cannot drive terminal type ") + (term ? term : "(none)"));
+    throw TerminalUnavailable(std::string("cannot drive terminal type ") +
+                              (term ? term : "(none)"));
   }
   set_term(screen_);
   // raw, not cbreak: Ctrl+C, Ctrl+Z and Ctrl+\ are keys here, and no signal comes from the
@@ -132,7 +133,8 @@ void TerminalSession::SetUpGlyphs() {
     wchar_t glyph = L' ';
     const char32_t unicode = Cp437ToUnicode(byte);
     // Never a control character on the terminal, and nothing that takes two cells or none.
-    const bool printable = unicode >= 0x20 && unicode != 0x7F && !(unicode >= 0x80 && unicode < 0xA0);
+    const bool printable =
+        unicode >= 0x20 && unicode != 0x7F && !(unicode >= 0x80 && unicode < 0xA0);
     if (code == 0) {
       glyph = L' ';
     } else if (unicode_ && printable && wcwidth(static_cast<wchar_t>(unicode)) == 1) {

@@ -56,7 +56,7 @@ class TerminalSession {
   void SendCursorShape(int shape);
 
   int inputFd_;
-  int outputFd_;       // where curses draws
+  int outputFd_;  // where curses draws
   std::FILE* inputFile_ = nullptr;
   std::FILE* outputFile_ = nullptr;
   bool ownOutputFile_ = false;
@@ -69,8 +69,8 @@ class TerminalSession {
   std::map<int, KeyPress> ownKeys_;  // key codes we taught curses, for sequences terminfo lacks
 
   const char* cursorShapeCapability_ = nullptr;  // DECSCUSR, where terminfo has it
-  int sentShape_ = -1;      // the DECSCUSR shape last sent, -1 for none or unknown
-  int cursorMode_ = -1;     // curs_set state last set, -1 for unknown
+  int sentShape_ = -1;   // the DECSCUSR shape last sent, -1 for none or unknown
+  int cursorMode_ = -1;  // curs_set state last set, -1 for unknown
   int drawnRows_ = 0, drawnColumns_ = 0;
   TextScreen shown_;
 };

@@ -5,7 +5,7 @@
 #include <csignal>
 
 struct PendingSignals {
-  int end = 0;  // SIGTERM, SIGHUP, SIGINT or SIGQUIT: the number of the first that came
+  int end = 0;           // SIGTERM, SIGHUP, SIGINT or SIGQUIT: the number of the first that came
   bool stop = false;     // SIGTSTP, not followed by a SIGCONT yet
   bool resumed = false;  // SIGCONT
   bool resized = false;  // SIGWINCH

@@ -24,7 +24,8 @@ void DrawChart(TextScreen& screen) {
   auto put = [&](int column, std::uint8_t character, std::uint8_t attribute) {
     screen.At(Row(25), Column(column)) = {character, attribute};
   };
-  for (int colour = 0; colour < 16; ++colour) put(1 + colour, '#', static_cast<std::uint8_t>(colour));
+  for (int colour = 0; colour < 16; ++colour)
+    put(1 + colour, '#', static_cast<std::uint8_t>(colour));
   for (int background = 0; background < 8; ++background) {
     put(17 + background, '#', static_cast<std::uint8_t>(background << 4 | 15));
   }

@@ -71,7 +71,9 @@ reach_menu() {  # answers the unit question if the program asks one
 
 ended_with() {  # ended_with STATUS: the exit status, and the modes as they were before
   wait_until "the program's end" test -s "$dir/after" -a -s "$dir/status"
-  [ "$(cat "$dir/status")" = "$1" ] || { echo "exit status $(cat "$dir/status"), not $1"; return 1; }
+  local status
+  status=$(cat "$dir/status")
+  [ "$status" = "$1" ] || { echo "exit status $status, not $1"; return 1; }
   cmp -s "$dir/before" "$dir/after" || {
     echo "terminal modes not restored: $(cat "$dir/before") -> $(cat "$dir/after")"
     return 1
@@ -126,7 +128,9 @@ case_resize_smaller_then_larger_gives_the_exact_screen() {
   t resize-window -x 100 -y 30
   wait_until "the menu again" shows "$menu"
   # The grid at the top left, the margins blank.
-  check "the grid at the top left" rows_are 1,25 "$(printf '%s\n' "$before" | sed 's/\x1b\[[0-9;]*m//g')"
+  local plain
+  plain=$(printf '%s\n' "$before" | sed 's/\x1b\[[0-9;]*m//g')
+  check "the grid at the top left" rows_are 1,25 "$plain"
   check "blank rows below" rows_are 26,30 ""  # trailing blanks are trimmed, so blank is empty
   t resize-window -x 80 -y 25
   wait_until "the exact screen" screen_is "$before"

@@ -65,7 +65,7 @@ TEST(ColourMapping, PcColoursInCursesOrder) {
       {0x0F, ColourMode::EightColours, boldWhite},
       {0x71, ColourMode::EightColours, blueOnGrey},
       {0x46, ColourMode::EightColours, brownOnRed},
-      {0x00, ColourMode::EightColours, blank},     // black on black without pair 0
+      {0x00, ColourMode::EightColours, blank},  // black on black without pair 0
       {0x08, ColourMode::EightColours, darkGrey},
       {0x0F, ColourMode::Monochrome, monoBold},
       {0x07, ColourMode::Monochrome, TerminalLook{}},
