@@ -32,11 +32,14 @@ def colour_parameters(raw):
 class Session:
     """key_echo in a pty for one test."""
 
-    def __init__(self, test, term, **options):
-        self.echo = KeyEcho(KEY_ECHO, term, **options)
+    def __init__(self, test, term, wait_ready=True, **options):
+        self.echo = KeyEcho(KEY_ECHO, term, wait_ready=wait_ready, **options)
         test.addCleanup(self.echo.stop)
         self.terminal = self.echo.terminal
-        self.terminal.pump(0.05)
+        if wait_ready:
+            # The whole first frame: the chart's last glyph and the cursor below the first line.
+            self.terminal.wait_for(lambda: self.terminal.row(25)[35] == GLYPHS[-1] and
+                                   self.terminal.screen.cursor.y == 1, "the first frame")
 
 
 class Colours(unittest.TestCase):
@@ -103,7 +106,7 @@ class Cursor(unittest.TestCase):
         raw = bytes(terminal.raw)
         self.assertIn(b"\x1b[4 q", raw)  # underline: overwrite
         self.assertNotIn(b"\x1b[2 q", raw)
-        self.assertEqual((terminal.screen.cursor.y, terminal.screen.cursor.x), (1, 0))
+        self.assertEqual(terminal.screen.cursor.x, 0)
         self.assertEqual(session.echo.keys_for(b"\x1b[2~"), ["S 82"])
         terminal.wait_for(lambda: b"\x1b[2 q" in terminal.raw, "block shape (insert)")
         terminal.wait_for(lambda: (terminal.screen.cursor.y, terminal.screen.cursor.x) == (2, 0),
@@ -156,7 +159,6 @@ class WindowSize(unittest.TestCase):
     def test_too_small_then_larger_then_exact(self):
         session = Session(self, "xterm-256color")
         terminal = session.terminal
-        terminal.wait_for(lambda: terminal.screen.cursor.y == 1, "the first frame")
         original = list(terminal.screen.display)
 
         terminal.resize(20, 60)
