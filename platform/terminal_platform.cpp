@@ -4,7 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name too
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -117,7 +117,8 @@ std::unique_ptr<Platform> MakeTerminalPlatform() {
   try {
     return std::make_unique<TerminalPlatform>();
   } catch (const TerminalUnavailable& problem) {
-    std::fprintf(stderr, "%s: keys are read as a stream of bytes\n", problem.what());
+    std::fprintf(stderr, "%s: %s: keys are read as a stream of bytes\n",
+                 program_invocation_short_name, problem.what());
     return MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
   }
 }

@@ -201,6 +201,15 @@ class FinalScreen(unittest.TestCase):
             self.assertTrue(all(line == line.rstrip(" ") for line in lines))
 
 
+class UnknownTerminalType(unittest.TestCase):
+    def test_says_so_and_reads_keys_as_a_stream(self):
+        terminal = PtyTerminal([PROGRAM], "no-such-terminal")
+        self.addCleanup(terminal.stop)
+        terminal.wait_for(lambda: "no-such-terminal" in terminal.stderr_text(), "the message")
+        terminal.send(b"\x1b\n")  # the terminal's own line editing still holds the bytes
+        self.assertEqual(terminal.wait_exit(), 0)
+
+
 if __name__ == "__main__":
     PROGRAM, KEY_ECHO = sys.argv[1], sys.argv[2]
     unittest.main(argv=sys.argv[:1], verbosity=2)
