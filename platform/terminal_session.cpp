@@ -77,6 +77,7 @@ TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) 
   screen_ = newterm(nullptr, outputFile_, inputFile_);
   if (screen_ == nullptr) {
     if (ownOutputFile_) std::fclose(outputFile_);
+    if (inputFile_ != stdin) std::fclose(inputFile_);
     const char* term = std::getenv("TERM");
     throw TerminalUnavailable(std::string("cannot drive terminal type ") +
                               (term ? term : "(none)"));
@@ -135,9 +136,7 @@ void TerminalSession::SetUpGlyphs() {
     // Never a control character on the terminal, and nothing that takes two cells or none.
     const bool printable =
         unicode >= 0x20 && unicode != 0x7F && !(unicode >= 0x80 && unicode < 0xA0);
-    if (code == 0) {
-      glyph = L' ';
-    } else if (unicode_ && printable && wcwidth(static_cast<wchar_t>(unicode)) == 1) {
+    if (unicode_ && printable && wcwidth(static_cast<wchar_t>(unicode)) == 1) {
       glyph = static_cast<wchar_t>(unicode);
     } else {
       const char ascii = Cp437ToAscii(byte);
@@ -323,6 +322,6 @@ void TerminalSession::Resume() {
   cursorMode_ = -1;
   sentShape_ = -1;
   clearok(curscr, TRUE);
+  drawnRows_ = drawnColumns_ = 0;  // redraw, at the size the window has now
   FollowSize();
-  Redraw();
 }
