@@ -206,7 +206,7 @@ class UnknownTerminalType(unittest.TestCase):
         terminal = PtyTerminal([PROGRAM], "no-such-terminal")
         self.addCleanup(terminal.stop)
         terminal.wait_for(lambda: "no-such-terminal" in terminal.stderr_text(), "the message")
-        terminal.send(b"\x1b\n")  # the terminal's own line editing still holds the bytes
+        terminal.send(b"\x04")  # the end of input, for the terminal's own line editing
         self.assertEqual(terminal.wait_exit(), 0)
 
 
