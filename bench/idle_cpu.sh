@@ -4,7 +4,7 @@
 set -euo pipefail
 bin=$(realpath "${1:?usage: idle_cpu.sh PROGRAM}")
 sock="sprk-idle-$$"
-trap 'tmux -L "$sock" kill-server 2>/dev/null || true' EXIT
+trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"' EXIT
 idle_seconds=10
 
 tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 "exec '$bin'"

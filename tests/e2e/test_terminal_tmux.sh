@@ -35,6 +35,10 @@ start() {  # start [TERM]: a fresh 80x25 tmux server running the program
     "${env[*]} sh '$work/wrapper' '$dir' '$program'"
 }
 t() { tmux -L "$sock" "$@"; }
+stop_server() {  # this case's server only, and its socket
+  tmux -L "$sock" kill-server 2>/dev/null || true
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
+}
 capture() { t capture-pane -p "$@"; }
 # grep without -q reads all its input, so the writer never dies of SIGPIPE under pipefail.
 shows() { capture | grep -F -- "$1" >/dev/null; }
@@ -180,7 +184,7 @@ for case in $(declare -F | awk '{print $3}' | grep '^case_'); do
   set +e
   (
     set -e
-    trap 'tmux -L "$sock" kill-server 2>/dev/null || true' EXIT
+    trap 'stop_server' EXIT
     "$case"
   )
   status=$?
