@@ -1,7 +1,124 @@
 #include "platform/terminal_platform.h"
 
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "platform/stream_platform.h"
+#include <cerrno>  // program_invocation_short_name too
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <string>
 
-std::unique_ptr<Platform> MakeTerminalPlatform() { return MakeStreamPlatform(0, 1); }
+#include "console/program_end.h"
+#include "platform/final_screen.h"
+#include "platform/stream_platform.h"
+#include "platform/terminal_session.h"
+#include "platform/terminal_signals.h"
+
+namespace {
+
+// A signal that ends the program gives the exit status a shell gives a process killed by it; a
+// terminal that has gone away counts as a hangup.
+constexpr int ExitStatusOfSignal(int number) { return 128 + number; }
+constexpr int kClosedTerminalStatus = ExitStatusOfSignal(SIGHUP);
+
+class TerminalPlatform : public Platform {
+ public:
+  TerminalPlatform()
+      : session_(STDIN_FILENO, STDOUT_FILENO), finalScreenToStdout_(!isatty(STDOUT_FILENO)) {}
+
+  std::optional<KeyPress> TakeKey() override {
+    HandleSignals();
+    if (!pending_.empty()) {
+      const KeyPress key = pending_.front();
+      pending_.pop_front();
+      return key;
+    }
+    return session_.ReadKey();
+  }
+
+  void WaitForInput() override {
+    for (;;) {
+      HandleSignals();
+      if (!pending_.empty()) return;
+      // curses reads ahead and keeps what it read: poll() would not see those bytes.
+      if (const std::optional<KeyPress> key = session_.ReadKey()) {
+        pending_.push_back(*key);
+        return;
+      }
+      session_.FollowSize();
+      pollfd watched[2] = {{session_.InputFd(), POLLIN, 0}, {signals_.ReadFd(), POLLIN, 0}};
+      if (poll(watched, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        throw ProgramEnd{kClosedTerminalStatus};
+      }
+      const short input = watched[0].revents;
+      if (input & (POLLERR | POLLHUP | POLLNVAL)) throw ProgramEnd{kClosedTerminalStatus};
+      // Readable with nothing to read is the end of the input.
+      int waiting = 0;
+      if ((input & POLLIN) && ioctl(session_.InputFd(), FIONREAD, &waiting) == 0 && waiting == 0) {
+        throw ProgramEnd{kClosedTerminalStatus};
+      }
+    }
+  }
+
+  void Show(const TextScreen& screen) override { session_.Draw(screen); }
+  void Bell() override { session_.Bell(); }
+
+  void Pause(std::chrono::milliseconds time) override {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    for (;;) {
+      HandleSignals();
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return;
+      pollfd watched = {signals_.ReadFd(), POLLIN, 0};
+      poll(&watched, 1, static_cast<int>(left.count()) + 1);
+    }
+  }
+
+  void Finish(const TextScreen& finalScreen) override {
+    if (session_.Restored()) return;
+    session_.Restore();
+    if (finalScreenToStdout_) {
+      const std::string text = FinalScreenText(finalScreen);
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fflush(stdout);
+    }
+  }
+
+ private:
+  void HandleSignals() {
+    const PendingSignals signals = signals_.Take();
+    if (signals.end != 0) throw ProgramEnd{ExitStatusOfSignal(signals.end)};
+    if (signals.stop) {
+      // Ctrl+Z is a key here, so this came from outside. Stopped by SIGSTOP: a SIGTSTP to a
+      // process group without a shell's job control would be dropped by the kernel.
+      session_.Suspend();
+      raise(SIGSTOP);
+      session_.Resume();
+    } else if (signals.resumed) {
+      session_.Resume();
+    }
+    if (signals.resized) session_.FollowSize();
+  }
+
+  // Declared first: the handlers are in place before curses starts and restored after it ends.
+  SignalPipe signals_;
+  TerminalSession session_;
+  std::deque<KeyPress> pending_;
+  bool finalScreenToStdout_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeTerminalPlatform() {
+  try {
+    return std::make_unique<TerminalPlatform>();
+  } catch (const TerminalUnavailable& problem) {
+    std::fprintf(stderr, "%s: %s: keys are read as a stream of bytes\n",
+                 program_invocation_short_name, problem.what());
+    return MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
+  }
+}

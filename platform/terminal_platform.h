@@ -6,5 +6,9 @@
 #include "platform/platform.h"
 
 // Takes over the terminal on standard input; standard output may be a pipe, in which case the
-// final screen is written there at the end.
+// screen is drawn on the controlling terminal and the final screen is written to standard output
+// at the end. SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program through ProgramEnd with exit
+// status 128 + the signal's number; a terminal that goes away ends it with 129, as a hangup.
+// Where the terminal cannot be driven (an unknown TERM), says so on standard error and reads the
+// keys as stream input instead.
 std::unique_ptr<Platform> MakeTerminalPlatform();

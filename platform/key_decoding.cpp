@@ -1,0 +1,214 @@
+#include "platform/key_decoding.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+
+// The keypad 5 without NumLock.
+constexpr std::uint8_t kKeypadCentre = 76;
+
+struct NamedKey {
+  std::string_view name;
+  KeyPress key;
+};
+
+// Curses' names of the keys it knows, and the extended names of the keypad of xterm-like terminals.
+// A shifted cursor key is the same key on the PC.
+constexpr std::array<NamedKey, 45> kNamedKeys = {{
+    {"KEY_UP", Ext(scan::Up)},
+    {"KEY_DOWN", Ext(scan::Down)},
+    {"KEY_LEFT", Ext(scan::Left)},
+    {"KEY_RIGHT", Ext(scan::Right)},
+    {"KEY_HOME", Ext(scan::Home)},
+    {"KEY_END", Ext(scan::End)},
+    {"KEY_PPAGE", Ext(scan::PgUp)},
+    {"KEY_NPAGE", Ext(scan::PgDn)},
+    {"KEY_IC", Ext(scan::Ins)},
+    {"KEY_DC", Ext(scan::Del)},
+    {"KEY_BTAB", Ext(scan::ShiftTab)},
+    {"kcbt2", Ext(scan::ShiftTab)},  // the Linux console's second Shift+Tab
+    {"KEY_BACKSPACE", KeyPress::Char(8)},
+    {"KEY_ENTER", KeyPress::Char(13)},
+    {"KEY_BREAK", kCtrlBreak},
+    // Find and Select stand where Home and End are on a VT220 keyboard.
+    {"KEY_FIND", Ext(scan::Home)},
+    {"KEY_SELECT", Ext(scan::End)},
+    {"KEY_A1", Ext(scan::Home)},
+    {"KEY_A3", Ext(scan::PgUp)},
+    {"KEY_B2", Ext(kKeypadCentre)},
+    {"KEY_BEG", Ext(kKeypadCentre)},
+    {"KEY_C1", Ext(scan::End)},
+    {"KEY_C3", Ext(scan::PgDn)},
+    {"KEY_SR", Ext(scan::Up)},
+    {"KEY_SF", Ext(scan::Down)},
+    {"KEY_SLEFT", Ext(scan::Left)},
+    {"KEY_SRIGHT", Ext(scan::Right)},
+    {"KEY_SHOME", Ext(scan::Home)},
+    {"KEY_SEND", Ext(scan::End)},
+    {"KEY_SPREVIOUS", Ext(scan::PgUp)},
+    {"KEY_SNEXT", Ext(scan::PgDn)},
+    {"KEY_SIC", Ext(scan::Ins)},
+    {"KEY_SDC", Ext(scan::Del)},
+    {"ka2", Ext(scan::Up)},
+    {"kb1", Ext(scan::Left)},
+    {"kb3", Ext(scan::Right)},
+    {"kc2", Ext(scan::Down)},
+    {"kp5", Ext(kKeypadCentre)},
+    {"kpZRO", Ext(scan::Ins)},
+    {"kpDOT", Ext(scan::Del)},
+    {"kpADD", KeyPress::Char('+')},
+    {"kpSUB", KeyPress::Char('-')},
+    {"kpMUL", KeyPress::Char('*')},
+    {"kpDIV", KeyPress::Char('/')},
+    {"kpCMA", KeyPress::Char(',')},
+}};
+
+// The cursor and editing keys that terminals send with modifiers (kLFT5 is Ctrl+Left), with the
+// PC's plain and Ctrl scan codes.
+struct ModifiableKey {
+  std::string_view base;
+  std::uint8_t plain, withCtrl;
+};
+constexpr std::array<ModifiableKey, 10> kModifiableKeys = {{
+    {"UP", scan::Up, 141},
+    {"DN", scan::Down, 145},
+    {"LFT", scan::Left, scan::CtrlLeft},
+    {"RIT", scan::Right, scan::CtrlRight},
+    {"HOM", scan::Home, scan::CtrlHome},
+    {"END", scan::End, scan::CtrlEnd},
+    {"PRV", scan::PgUp, scan::CtrlPgUp},
+    {"NXT", scan::PgDn, scan::CtrlPgDn},
+    {"IC", scan::Ins, 146},
+    {"DC", scan::Del, 147},
+}};
+
+// xterm's modifier digits: 2 Shift, 3 Alt, 4 Shift+Alt, 5 Ctrl, 6 Ctrl+Shift, 7 Ctrl+Alt, 8 all;
+// no digit is Shift.
+std::optional<KeyPress> ModifiedKey(std::string_view name) {
+  if (name.size() < 3 || name[0] != 'k') return std::nullopt;
+  name.remove_prefix(1);
+  char modifier = '2';
+  if (name.back() >= '0' && name.back() <= '9') {
+    modifier = name.back();
+    name.remove_suffix(1);
+  }
+  for (const ModifiableKey& key : kModifiableKeys) {
+    if (key.base != name) continue;
+    switch (modifier) {
+      case '2':
+        return Ext(key.plain);
+      case '3':
+      case '4':
+        return AltKey(Ext(key.plain));
+      case '5':
+      case '6':
+        return Ext(key.withCtrl);
+      default:
+        return kUnusedKey;
+    }
+  }
+  return std::nullopt;
+}
+
+// Function key n as curses numbers them: 13-24 are Shift+F1-F12, 25-36 Ctrl, 49-60 Alt.
+KeyPress FunctionKey(int n) {
+  struct Group {
+    int first;
+    std::uint8_t f1, f11;  // scan codes of F1 (F2-F10 follow) and of F11 (F12 follows)
+  };
+  constexpr std::array<Group, 4> kGroups = {{
+      {1, scan::F1, scan::F11},  // plain
+      {13, 84, 135},             // Shift
+      {25, 94, 137},             // Ctrl
+      {49, 104, 139},            // Alt
+  }};
+  for (const Group& group : kGroups) {
+    const int index = n - group.first;
+    if (index >= 0 && index < 10) return Ext(static_cast<std::uint8_t>(group.f1 + index));
+    if (index >= 10 && index < 12) return Ext(static_cast<std::uint8_t>(group.f11 + index - 10));
+  }
+  return kUnusedKey;
+}
+
+std::optional<int> FunctionKeyNumber(std::string_view name) {
+  constexpr std::string_view kPrefix = "KEY_F(";
+  if (!name.starts_with(kPrefix) || !name.ends_with(")")) return std::nullopt;
+  const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - 1);
+  int n = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return n;
+}
+
+struct AltCode {
+  std::uint8_t key, alt;  // a character, or the scan code of a key without one
+};
+
+// The PC's Alt scan codes of the keys that have a character (letters in lower case).
+// clang-format off
+constexpr std::array<AltCode, 51> kAltOfCharacter = {{
+    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22}, {'i', 23},
+    {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34}, {'h', 35},
+    {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47}, {'b', 48},
+    {'n', 49}, {'m', 50},
+    {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126},
+    {'8', 127}, {'9', 128}, {'0', 129}, {'-', 130}, {'=', 131},
+    {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43}, {',', 51}, {'.', 52},
+    {'/', 53},
+    {8, 14}, {9, 165}, {13, 28}, {27, 1},  // Backspace, Tab, Enter, Esc
+}};
+
+// And of the keys without a character.
+constexpr std::array<AltCode, 22> kAltOfExtended = {{
+    {scan::F1, 104}, {scan::F1 + 1, 105}, {scan::F1 + 2, 106}, {scan::F1 + 3, 107},
+    {scan::F1 + 4, 108}, {scan::F1 + 5, 109}, {scan::F1 + 6, 110}, {scan::F1 + 7, 111},
+    {scan::F1 + 8, 112}, {scan::F10, 113}, {scan::F11, 139}, {scan::F12, 140},
+    {scan::Home, 151}, {scan::Up, 152}, {scan::PgUp, 153}, {scan::Left, 155},
+    {scan::Right, 157}, {scan::End, 159}, {scan::Down, 160}, {scan::PgDn, 161},
+    {scan::Ins, 162}, {scan::Del, 163},
+}};
+// clang-format on
+
+template <std::size_t N>
+std::uint8_t AltCodeOf(const std::array<AltCode, N>& table, std::uint8_t key) {
+  for (const AltCode& entry : table) {
+    if (entry.key == key) return entry.alt;
+  }
+  return scan::Unused;
+}
+
+}  // namespace
+
+KeyPress KeyForCharacter(char32_t character, bool unicode) {
+  if (character == 0) return Ext(scan::Ctrl2);
+  // A terminal's Backspace sends either, whatever its terminfo says.
+  if (character == 8 || character == 127) return KeyPress::Char(8);
+  if (character < 127) return KeyPress::Char(static_cast<std::uint8_t>(character));
+  if (!unicode) return kUnusedKey;
+  const std::optional<std::uint8_t> code = TypedCharacterToCp437(character);
+  return code && *code != 0 ? KeyPress::Char(*code) : kUnusedKey;
+}
+
+KeyPress KeyForKeyName(std::string_view name) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == name) return named.key;
+  }
+  if (const std::optional<int> n = FunctionKeyNumber(name)) return FunctionKey(*n);
+  if (const std::optional<KeyPress> key = ModifiedKey(name)) return *key;
+  return kUnusedKey;
+}
+
+KeyPress AltKey(KeyPress key) {
+  if (!key.HasCharacter()) return Ext(AltCodeOf(kAltOfExtended, key.scanCode));
+  std::uint8_t c = key.character;
+  if (c >= 'A' && c <= 'Z') c = static_cast<std::uint8_t>(c - 'A' + 'a');
+  return Ext(AltCodeOf(kAltOfCharacter, c));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What a terminal delivers, turned into PC key presses. Pure functions, so that the decoding can be
+// tested without a terminal: the terminal platform feeds them what curses hands it.
+
+#include <string_view>
+
+#include "console/key.h"
+
+// A typed character (a Unicode code point). unicode is false when the locale is not UTF-8 and
+// only ASCII can be trusted.
+KeyPress KeyForCharacter(char32_t character, bool unicode = true);
+
+// A function key by the name curses gives its key code ("KEY_F(1)", "KEY_LEFT", "kLFT5" ...).
+// Unknown names are the unused key.
+KeyPress KeyForKeyName(std::string_view name);
+
+// The key that arrived directly after an Esc (the terminal's way of sending Alt with a key): the
+// PC's Alt form of it where it has one, else the unused key. Never a character.
+KeyPress AltKey(KeyPress key);

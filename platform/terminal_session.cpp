@@ -1,0 +1,327 @@
+#include "platform/terminal_session.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include "platform/cp437.h"
+#include "platform/escape_sequences.h"
+#include "platform/key_decoding.h"
+
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+constexpr wint_t kEsc = 27;
+// curses numbers terminfo's extended key names upwards from KEY_MAX; the escape sequences we teach
+// it get codes far above those.
+constexpr int kLastAssignedKeyCode = KEY_MAX + 1024;
+constexpr int kOwnKeyCodeBase = 0x3000;
+// DECSCUSR shapes: the user's default, steady block (insert), steady underline (overwrite).
+constexpr int kDefaultShape = 0, kBlockShape = 2, kUnderlineShape = 4;
+
+bool LocaleIsUtf8() {
+  const std::string_view codeset = nl_langinfo(CODESET);
+  return codeset == "UTF-8" || codeset == "utf8";
+}
+
+// Without a UTF-8 locale curses cannot show a single glyph beyond ASCII.
+bool ChooseUtf8Locale() {
+  // Only the character type: the rest of the program must not meet a decimal comma.
+  std::setlocale(LC_CTYPE, "");
+  if (LocaleIsUtf8()) return true;
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") && LocaleIsUtf8()) return true;
+  std::setlocale(LC_CTYPE, "C");
+  return false;
+}
+
+bool IsCapability(const char* value) {
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) {
+  unicode_ = ChooseUtf8Locale();
+
+  if (isatty(outputFd)) {
+    outputFd_ = outputFd;
+    outputFile_ = outputFd == STDOUT_FILENO ? stdout : fdopen(dup(outputFd), "w");
+    ownOutputFile_ = outputFd != STDOUT_FILENO;
+  } else {
+    // Standard output is kept for the final screen: draw on the terminal the keys come from.
+    int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+      if (const char* name = ttyname(inputFd)) fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    }
+    if (fd < 0) throw TerminalUnavailable("no terminal to draw on");
+    outputFile_ = fdopen(fd, "w");
+    ownOutputFile_ = true;
+  }
+  if (outputFile_ == nullptr) throw TerminalUnavailable("no terminal to draw on");
+  outputFd_ = fileno(outputFile_);
+  inputFile_ = inputFd == STDIN_FILENO ? stdin : fdopen(dup(inputFd), "r");
+
+  screen_ = newterm(nullptr, outputFile_, inputFile_);
+  if (screen_ == nullptr) {
+    if (ownOutputFile_) std::fclose(outputFile_);
+    if (inputFile_ != stdin) std::fclose(inputFile_);
+    const char* term = std::getenv("TERM");
+    throw TerminalUnavailable(std::string("cannot drive terminal type ") +
+                              (term ? term : "(none)"));
+  }
+  set_term(screen_);
+  // raw, not cbreak: Ctrl+C, Ctrl+Z and Ctrl+\ are keys here, and no signal comes from the
+  // keyboard. nonl: Enter is 13 and Ctrl+J 10.
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  nodelay(stdscr, TRUE);
+  leaveok(stdscr, TRUE);
+  cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+  cursorShapeCapability_ = tigetstr("Ss");
+  if (!IsCapability(cursorShapeCapability_)) cursorShapeCapability_ = nullptr;
+
+  SetUpColours();
+  SetUpGlyphs();
+  SetUpKeys();
+  // LINES and COLUMNS in the environment can be stale; the window's size counts.
+  FollowSize();
+}
+
+TerminalSession::~TerminalSession() { Restore(); }
+
+void TerminalSession::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  curs_set(1);
+  endwin();
+  if (sentShape_ > 0) SendCursorShape(kDefaultShape);
+  delscreen(screen_);
+  screen_ = nullptr;
+  if (ownOutputFile_) std::fclose(outputFile_);
+  if (inputFile_ != stdin) std::fclose(inputFile_);
+}
+
+void TerminalSession::SetUpColours() {
+  if (!has_colors()) return;
+  start_color();
+  colourMode_ = ChooseColourMode(COLORS, COLOR_PAIRS);
+  for (int attribute = 0; attribute < 0x80; ++attribute) {
+    const TerminalLook look = LookOfAttribute(static_cast<std::uint8_t>(attribute), colourMode_);
+    if (look.pair > 0) init_pair(static_cast<short>(look.pair), look.foreground, look.background);
+  }
+}
+
+void TerminalSession::SetUpGlyphs() {
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    wchar_t glyph = L' ';
+    const char32_t unicode = Cp437ToUnicode(byte);
+    // Never a control character on the terminal, and nothing that takes two cells or none.
+    const bool printable =
+        unicode >= 0x20 && unicode != 0x7F && !(unicode >= 0x80 && unicode < 0xA0);
+    if (unicode_ && printable && wcwidth(static_cast<wchar_t>(unicode)) == 1) {
+      glyph = static_cast<wchar_t>(unicode);
+    } else {
+      const char ascii = Cp437ToAscii(byte);
+      glyph = ascii >= 0x20 && ascii < 0x7F ? static_cast<wchar_t>(ascii) : L'?';
+    }
+    glyphs_[static_cast<std::size_t>(code)] = glyph;
+  }
+}
+
+void TerminalSession::SetUpKeys() {
+  // A key that terminfo binds to a single byte would hide that byte (the Linux console calls
+  // Ctrl+Z "suspend"): single bytes come through as the characters they are.
+  std::vector<std::string> singleBytes;
+  for (int code = KEY_MIN; code <= kLastAssignedKeyCode; ++code) {
+    for (int i = 0;; ++i) {
+      char* bound = keybound(code, i);
+      if (bound == nullptr) break;
+      if (std::strlen(bound) == 1) singleBytes.emplace_back(bound);
+      std::free(bound);
+    }
+  }
+  for (const std::string& bytes : singleBytes) define_key(bytes.c_str(), 0);
+
+  // The xterm-style forms that this terminal's terminfo does not list (TERM=screen has no
+  // Ctrl+Left, xterm's Home is ESC O H, not ESC [ H).
+  int ownCode = kOwnKeyCodeBase;
+  for (const EscapeSequence& sequence : kEscapeSequences) {
+    const std::string bytes(sequence.bytes);
+    if (key_defined(bytes.c_str()) != 0) continue;  // known, or clashing with a known one
+    if (define_key(bytes.c_str(), ownCode) == OK) ownKeys_[ownCode++] = sequence.key;
+  }
+}
+
+std::optional<KeyPress> TerminalSession::ReadKey() {
+  if (restored_) return std::nullopt;
+  auto keyOfCode = [this](wint_t code) {
+    if (auto own = ownKeys_.find(static_cast<int>(code)); own != ownKeys_.end()) return own->second;
+    const char* name = keyname(static_cast<int>(code));
+    return name ? KeyForKeyName(name) : kUnusedKey;
+  };
+  for (;;) {
+    wint_t input = 0;
+    const int kind = wget_wch(stdscr, &input);
+    if (kind == ERR) return std::nullopt;
+    if (kind == KEY_CODE_YES) {
+      if (input == KEY_RESIZE) {
+        FollowSize();
+        continue;
+      }
+      return keyOfCode(input);
+    }
+    if (input != kEsc) return KeyForCharacter(static_cast<char32_t>(input), unicode_);
+    // curses has already waited the escape delay: whatever follows at once came with the Esc,
+    // which is how a terminal sends Alt with a key.
+    wint_t next = 0;
+    const int nextKind = wget_wch(stdscr, &next);
+    if (nextKind == ERR) return KeyPress::Char(27);
+    if (nextKind == KEY_CODE_YES) {
+      if (next != KEY_RESIZE) return AltKey(keyOfCode(next));
+      FollowSize();
+      return KeyPress::Char(27);
+    }
+    if ((next == '[' || next == 'O') && SkipUnknownSequence(next == '[')) return kUnusedKey;
+    return AltKey(KeyForCharacter(static_cast<char32_t>(next), unicode_));
+  }
+}
+
+bool TerminalSession::SkipUnknownSequence(bool controlSequence) {
+  // ESC [ or ESC O with more at once is a sequence curses does not know, not Alt+[ or Alt+O; it is
+  // taken as a whole, so its bytes do not arrive as typed characters.
+  bool more = false;
+  for (;;) {
+    wint_t input = 0;
+    const int kind = wget_wch(stdscr, &input);
+    if (kind == ERR) return more;
+    const bool final = kind == OK && input >= 0x40 && input <= 0x7E;
+    const bool inside = controlSequence && kind == OK && input >= 0x20 && input <= 0x3F;
+    if (!final && !inside) {
+      // Not part of a sequence: a key of its own.
+      if (kind == KEY_CODE_YES) {
+        ungetch(static_cast<int>(input));
+      } else {
+        unget_wch(static_cast<wchar_t>(input));
+      }
+      return more;
+    }
+    more = true;
+    if (final || !controlSequence) return true;
+  }
+}
+
+void TerminalSession::Draw(const TextScreen& model) {
+  if (&model != &shown_) shown_ = model;
+  if (restored_) return;
+  int rows = 0, columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  drawnRows_ = rows;
+  drawnColumns_ = columns;
+  werase(stdscr);  // the margins of a larger window stay blank
+  if (rows < kRows || columns < kColumns) {
+    const std::string message = "Window too small: " + std::to_string(kColumns) + " x " +
+                                std::to_string(kRows) + " needed, now " + std::to_string(columns) +
+                                " x " + std::to_string(rows);
+    mvwaddnstr(stdscr, 0, 0, message.c_str(), columns);
+    leaveok(stdscr, TRUE);
+    if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+    wrefresh(stdscr);
+    return;
+  }
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      const Cell& cell = model.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      const TerminalLook look = LookOfAttribute(cell.attribute, colourMode_);
+      attr_t attributes = A_NORMAL;
+      if (look.bold) attributes |= A_BOLD;
+      if (look.dim) attributes |= A_DIM;
+      if (look.blink) attributes |= A_BLINK;
+      if (look.reverse) attributes |= A_REVERSE;
+      const wchar_t text[2] = {look.blank ? L' ' : glyphs_[cell.character], L'\0'};
+      cchar_t character;
+      setcchar(&character, text, attributes, static_cast<short>(look.pair), nullptr);
+      // The bottom right cell of an exactly 80 x 25 window reports ERR but is drawn.
+      mvwadd_wch(stdscr, r, c, &character);
+    }
+  }
+  PlaceCursor(model);
+  wrefresh(stdscr);
+  if (model.cursorVisible && cursorShapeCapability_ != nullptr) {
+    SendCursorShape(model.cursorShape == CursorShape::Underline ? kUnderlineShape : kBlockShape);
+  }
+}
+
+void TerminalSession::PlaceCursor(const TextScreen& model) {
+  int mode = 0;
+  if (model.cursorVisible) {
+    // Past the end of the row the cursor is shown on the last cell.
+    wmove(stdscr, model.cursorRow - 1, std::min(model.cursorColumn, kColumns) - 1);
+    // Without DECSCUSR the two shapes are curses' normal and very visible cursor.
+    mode = cursorShapeCapability_ != nullptr || model.cursorShape == CursorShape::Underline ? 1 : 2;
+  }
+  leaveok(stdscr, mode == 0 ? TRUE : FALSE);
+  if (mode != cursorMode_) cursorMode_ = curs_set(mode) == ERR ? -1 : mode;
+}
+
+void TerminalSession::SendCursorShape(int shape) {
+  if (cursorShapeCapability_ == nullptr || shape == sentShape_) return;
+  // Straight to the terminal after curses has flushed its frame, so the order holds.
+  const char* sequence = tiparm(cursorShapeCapability_, shape);
+  if (sequence == nullptr) return;
+  const std::size_t length = std::strlen(sequence);
+  if (write(outputFd_, sequence, length) == static_cast<ssize_t>(length)) sentShape_ = shape;
+}
+
+void TerminalSession::Bell() {
+  if (!restored_) beep();
+}
+
+void TerminalSession::FollowSize() {
+  if (restored_) return;
+  winsize size = {};
+  if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  int rows = 0, columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  if (rows != drawnRows_ || columns != drawnColumns_) Redraw();
+}
+
+void TerminalSession::Suspend() {
+  if (restored_) return;
+  curs_set(1);
+  endwin();
+  if (sentShape_ > 0) SendCursorShape(kDefaultShape);
+  cursorMode_ = -1;
+  sentShape_ = -1;
+}
+
+void TerminalSession::Resume() {
+  if (restored_) return;
+  // The shell may have changed the terminal's modes while the program was stopped.
+  reset_prog_mode();
+  cursorMode_ = -1;
+  sentShape_ = -1;
+  clearok(curscr, TRUE);
+  drawnRows_ = drawnColumns_ = 0;  // redraw, at the size the window has now
+  FollowSize();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The signals the terminal platform acts on, caught as bytes in a self-pipe: the handlers only
+// write, and the wait in poll() wakes up for them.
+
+#include <csignal>
+
+struct PendingSignals {
+  int end = 0;           // SIGTERM, SIGHUP, SIGINT or SIGQUIT: the number of the first that came
+  bool stop = false;     // SIGTSTP, not followed by a SIGCONT yet
+  bool resumed = false;  // SIGCONT
+  bool resized = false;  // SIGWINCH
+};
+
+// Installs the handlers for its lifetime (before curses starts, so that curses leaves these
+// signals alone) and restores the previous ones at the end. A signal ignored at start (nohup)
+// stays ignored. One at a time per process: the handlers know only one pipe.
+class SignalPipe {
+ public:
+  SignalPipe();
+  ~SignalPipe();
+  SignalPipe(const SignalPipe&) = delete;
+  SignalPipe& operator=(const SignalPipe&) = delete;
+
+  int ReadFd() const { return readFd_; }
+  // What arrived since the last call; never waits.
+  PendingSignals Take();
+
+ private:
+  int readFd_ = -1, writeFd_ = -1;
+  struct Saved {
+    int number;
+    struct sigaction action;
+    bool installed;
+  };
+  Saved saved_[7];
+};
