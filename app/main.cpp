@@ -10,8 +10,9 @@
 #include "platform/terminal_platform.h"
 
 int main() {
-  std::unique_ptr<Platform> platform =
-      isatty(STDIN_FILENO) ? MakeTerminalPlatform() : MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
+  std::unique_ptr<Platform> platform = isatty(STDIN_FILENO)
+                                           ? MakeTerminalPlatform()
+                                           : MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
   Program program(*platform);
   const RunOutcome outcome = RunProgram(program);
   platform.reset();

@@ -16,9 +16,8 @@ using Command = void (*)(Program&);
 
 // Keys "1" to "8"; "0" and "9" run nothing.
 constexpr std::array<Command, 10> kDigitCommands = {
-    nullptr,          EnterTopSpeed,   EnterPeakRpm,     EnterTireCircumference,
-    EnterDriverTeeth, EnterDrivenTeeth, MissingValueSolver, ShowSpeedTable,
-    ShowRatioChart,   nullptr};
+    nullptr,          EnterTopSpeed,      EnterPeakRpm,   EnterTireCircumference, EnterDriverTeeth,
+    EnterDrivenTeeth, MissingValueSolver, ShowSpeedTable, ShowRatioChart,         nullptr};
 
 constexpr char kEsc = 27;
 

@@ -9,7 +9,8 @@ std::vector<KeyPress> Keys(std::string_view text) {
   return keys;
 }
 
-ScriptedPlatform::ScriptedPlatform(std::vector<KeyPress> keys) : waiting_(keys.begin(), keys.end()) {}
+ScriptedPlatform::ScriptedPlatform(std::vector<KeyPress> keys)
+    : waiting_(keys.begin(), keys.end()) {}
 
 void ScriptedPlatform::ThenType(std::vector<KeyPress> keys) { later_.push_back(std::move(keys)); }
 

@@ -15,7 +15,9 @@ inline std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vecto
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-inline std::vector<KeyPress> ExtendedKey(std::uint8_t scanCode) { return {KeyPress::Extended(scanCode)}; }
+inline std::vector<KeyPress> ExtendedKey(std::uint8_t scanCode) {
+  return {KeyPress::Extended(scanCode)};
+}
 inline const std::vector<KeyPress> kEnter = Keys("\r");
 inline const std::vector<KeyPress> kEscKey = Keys("\x1b");
 
@@ -53,7 +55,8 @@ struct Scenario {
 };
 
 // Compares rows first..first+expected.size()-1 with the expected texts (trailing blanks ignored).
-inline void ExpectRows(const Scenario& scenario, int first, const std::vector<std::string>& expected) {
+inline void ExpectRows(const Scenario& scenario, int first,
+                       const std::vector<std::string>& expected) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const int row = first + static_cast<int>(i);
     EXPECT_EQ(scenario.RowText(row), expected[i]) << "row " << row;

@@ -27,7 +27,8 @@ TEST(MenuLoop, DigitsZeroAndNineOnlyRedraw) {
 TEST(MenuLoop, ExtendedKeysAndCtrlCChangeNothing) {
   Scenario plain({});
   plain.RunMenu(ImperialSetup());
-  Scenario pressed(ExtendedKey(scan::Up) + ExtendedKey(scan::F1) + ExtendedKey(scan::CtrlBreak) + Keys("\x03"));
+  Scenario pressed(ExtendedKey(scan::Up) + ExtendedKey(scan::F1) + ExtendedKey(scan::CtrlBreak) +
+                   Keys("\x03"));
   pressed.RunMenu(ImperialSetup());
   EXPECT_EQ(pressed.Screen(), plain.Screen());
   EXPECT_EQ(pressed.program.setup, plain.program.setup);

@@ -28,47 +28,110 @@ const std::string k90 = std::string(80, 'y') + "0123456789";
 TEST(TextScreen, WritingWrappingAndLineEnds) {
   const ScreenCase cases[] = {
       {"80 characters take one row",
-       [](Console& c) { c.PrintLine(k80); c.PrintLine("next"); }, 3, 1,
+       [](Console& c) {
+         c.PrintLine(k80);
+         c.PrintLine("next");
+       },
+       3,
+       1,
        {{1, k80}, {2, "next"}}},
       {"90 characters run on into the next row",
-       [](Console& c) { c.PrintLine(k90); c.PrintLine("next"); }, 4, 1,
+       [](Console& c) {
+         c.PrintLine(k90);
+         c.PrintLine("next");
+       },
+       4,
+       1,
        {{1, std::string(80, 'y')}, {2, "0123456789"}, {3, "next"}}},
       {"text ending in column 80 leaves the cursor in column 81",
-       [](Console& c) { c.WriteText(k80); }, 1, 81, {{1, k80}, {2, ""}}},
+       [](Console& c) { c.WriteText(k80); },
+       1,
+       81,
+       {{1, k80}, {2, ""}}},
       {"a character after column 81 wraps",
-       [](Console& c) { c.WriteText(k80); c.WriteText("z"); }, 2, 2, {{2, "z"}}},
+       [](Console& c) {
+         c.WriteText(k80);
+         c.WriteText("z");
+       },
+       2,
+       2,
+       {{2, "z"}}},
       {"a line end from column 81 only moves to the next row",
-       [](Console& c) { c.WriteText(k80); c.NewLine(); c.WriteText("z"); }, 2, 2, {{2, "z"}}},
+       [](Console& c) {
+         c.WriteText(k80);
+         c.NewLine();
+         c.WriteText("z");
+       },
+       2,
+       2,
+       {{2, "z"}}},
       {"the room check moves a long text to a fresh row",
-       [](Console& c) { c.WriteText("ab"); c.PrintLine(std::string(79, 'q')); }, 3, 1,
+       [](Console& c) {
+         c.WriteText("ab");
+         c.PrintLine(std::string(79, 'q'));
+       },
+       3,
+       1,
        {{1, "ab"}, {2, std::string(79, 'q')}}},
       {"a text that fits passes the room check",
-       [](Console& c) { c.WriteText("ab"); c.PrintLine(std::string(78, 'q')); }, 2, 1,
+       [](Console& c) {
+         c.WriteText("ab");
+         c.PrintLine(std::string(78, 'q'));
+       },
+       2,
+       1,
        {{1, "ab" + std::string(78, 'q')}}},
       {"the prompt at row 23 column 23 fits and ends at row 24",
-       [](Console& c) { c.MoveCursor(Row(23), Column(23)); c.PrintLine("Press any key to continue"); },
-       24, 1, {{23, std::string(22, ' ') + "Press any key to continue"}}},
+       [](Console& c) {
+         c.MoveCursor(Row(23), Column(23));
+         c.PrintLine("Press any key to continue");
+       },
+       24,
+       1,
+       {{23, std::string(22, ' ') + "Press any key to continue"}}},
       {"a line end on row 24 scrolls rows 1 to 24 and leaves row 25",
        [](Console& c) {
          c.WriteText("top");
-         c.MoveCursor(Row(2), Column(1)); c.WriteText("second");
-         c.MoveCursor(Row(24), Column(1)); c.WriteText("bottom");
-         c.MoveCursor(Row(25), Column(1)); c.WriteText("status");
-         c.MoveCursor(Row(24), Column(5)); c.NewLine();
+         c.MoveCursor(Row(2), Column(1));
+         c.WriteText("second");
+         c.MoveCursor(Row(24), Column(1));
+         c.WriteText("bottom");
+         c.MoveCursor(Row(25), Column(1));
+         c.WriteText("status");
+         c.MoveCursor(Row(24), Column(5));
+         c.NewLine();
        },
-       24, 1, {{1, "second"}, {23, "bottom"}, {24, ""}, {25, "status"}}},
+       24,
+       1,
+       {{1, "second"}, {23, "bottom"}, {24, ""}, {25, "status"}}},
       {"a line end on row 25 is taken on row 24",
        [](Console& c) {
-         c.MoveCursor(Row(24), Column(1)); c.WriteText("bottom");
-         c.MoveCursor(Row(25), Column(1)); c.WriteText("status"); c.NewLine();
+         c.MoveCursor(Row(24), Column(1));
+         c.WriteText("bottom");
+         c.MoveCursor(Row(25), Column(1));
+         c.WriteText("status");
+         c.NewLine();
        },
-       24, 1, {{23, "bottom"}, {24, ""}, {25, "status"}}},
+       24,
+       1,
+       {{23, "bottom"}, {24, ""}, {25, "status"}}},
       {"wrapping past row 24 scrolls too",
-       [](Console& c) { c.MoveCursor(Row(24), Column(1)); c.WriteText(k80 + "w"); }, 24, 2,
+       [](Console& c) {
+         c.MoveCursor(Row(24), Column(1));
+         c.WriteText(k80 + "w");
+       },
+       24,
+       2,
        {{23, k80}, {24, "w"}}},
       {"an empty PrintLine only moves the cursor",
-       [](Console& c) { c.WriteText("keep"); c.MoveCursor(Row(1), Column(1)); c.PrintLine(""); },
-       2, 1, {{1, "keep"}}},
+       [](Console& c) {
+         c.WriteText("keep");
+         c.MoveCursor(Row(1), Column(1));
+         c.PrintLine("");
+       },
+       2,
+       1,
+       {{1, "keep"}}},
   };
   for (const ScreenCase& test : cases) {
     ScriptedPlatform platform;
@@ -76,7 +139,8 @@ TEST(TextScreen, WritingWrappingAndLineEnds) {
     test.steps(console);
     EXPECT_EQ(console.Screen().cursorRow, test.cursorRow) << test.name;
     EXPECT_EQ(console.Screen().cursorColumn, test.cursorColumn) << test.name;
-    for (const auto& [row, text] : test.rows) EXPECT_EQ(Trimmed(console.Screen(), row), text) << test.name;
+    for (const auto& [row, text] : test.rows)
+      EXPECT_EQ(Trimmed(console.Screen(), row), text) << test.name;
   }
 }
 
@@ -105,9 +169,12 @@ TEST(TextScreen, OutOfRangeArgumentsAreIllegalFunctionCalls) {
   ScriptedPlatform platform;
   Console console(platform);
   const std::function<void()> calls[] = {
-      [&] { console.MoveCursor(Row(0), Column(1)); },  [&] { console.MoveCursor(Row(26), Column(1)); },
-      [&] { console.MoveCursor(Row(1), Column(0)); },  [&] { console.MoveCursor(Row(1), Column(81)); },
-      [&] { console.SetColours(32, 0); },              [&] { console.SetColours(-1, 0); },
+      [&] { console.MoveCursor(Row(0), Column(1)); },
+      [&] { console.MoveCursor(Row(26), Column(1)); },
+      [&] { console.MoveCursor(Row(1), Column(0)); },
+      [&] { console.MoveCursor(Row(1), Column(81)); },
+      [&] { console.SetColours(32, 0); },
+      [&] { console.SetColours(-1, 0); },
       [&] { console.SetColours(0, 16); },
   };
   for (const auto& call : calls) {
@@ -135,13 +202,13 @@ TEST(Keyboard, PollTakesEachKeyOnceAndWaitLeavesTheRest) {
   ScriptedPlatform platform(Keys("ab"));
   platform.ThenType({KeyPress::Extended(scan::F1)});
   Console console(platform);
-  console.WaitForKey();                   // the first of two typed-ahead keys ends the wait at once
+  console.WaitForKey();  // the first of two typed-ahead keys ends the wait at once
   EXPECT_EQ(platform.waits, 0);
-  EXPECT_EQ(console.KeyPoll(), "b");      // the second is still queued
-  EXPECT_EQ(console.KeyPoll(), "");       // then nothing
-  console.WaitForKey();                   // waits for F1
+  EXPECT_EQ(console.KeyPoll(), "b");  // the second is still queued
+  EXPECT_EQ(console.KeyPoll(), "");   // then nothing
+  console.WaitForKey();               // waits for F1
   EXPECT_EQ(platform.waits, 1);
-  EXPECT_EQ(platform.frames, 1);          // the model is shown once before the wait
+  EXPECT_EQ(platform.frames, 1);  // the model is shown once before the wait
   EXPECT_EQ(console.KeyPoll(), "");
   EXPECT_THROW(console.WaitForKey(), ProgramEnd);  // the input has ended
 }
