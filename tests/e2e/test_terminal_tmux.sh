@@ -6,83 +6,9 @@
 set -euo pipefail
 
 program=$(realpath "${1:?usage: test_terminal_tmux.sh PROGRAM}")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-menu="PRESS KEY TO SELECT"
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_helpers.sh"
 
-# The pane runs this wrapper: the terminal's modes before and after the program, its exit status,
-# and its pid (the inner sh execs the program, so its pid is the program's).
-cat >"$work/wrapper" <<'EOF'
-#!/bin/sh
-dir=$1
-stty -g >"$dir/before"
-sh -c 'echo $$ >"$1/pid"; exec "$2"' sh "$dir" "$2"
-status=$?
-stty -g >"$dir/after"
-echo $status >"$dir/status"
-exec sleep 600
-EOF
-
-# --- helpers: each case sets $sock and $dir through start ---------------------------------------
-
-start() {  # start [TERM]: a fresh 80x25 tmux server running the program
-  sock="sprk-e2e-$$-$case"
-  dir="$work/$case"
-  mkdir -p "$dir"
-  local env=()
-  [ $# -gt 0 ] && env=(env "TERM=$1")
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 \
-    "${env[*]} sh '$work/wrapper' '$dir' '$program'"
-}
-t() { tmux -L "$sock" "$@"; }
-stop_server() {  # this case's server only, and its socket
-  tmux -L "$sock" kill-server 2>/dev/null || true
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
-}
-capture() { t capture-pane -p "$@"; }
-# grep without -q reads all its input, so the writer never dies of SIGPIPE under pipefail.
-shows() { capture | grep -F -- "$1" >/dev/null; }
-pid() { cat "$dir/pid"; }
-
-check() {  # check WHAT COMMAND...: fails the case, saying what and showing the pane
-  local what=$1
-  shift
-  "$@" && return 0
-  echo "not so: $what; the pane shows:"
-  capture -e | cat -v || true
-  return 1
-}
-
-wait_until() {  # wait_until WHAT COMMAND...: polls for up to 5 s
-  local what=$1
-  shift
-  for _ in $(seq 100); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  echo "timed out waiting for $what; the pane shows:"
-  capture || true
-  return 1
-}
-
-reach_menu() {  # answers the unit question if the program asks one
-  wait_until "the menu or the unit question" eval 'shows "$menu" || shows "ENTER '\''m'\'' FOR"'
-  if ! shows "$menu"; then
-    t send-keys i Enter
-    wait_until "the menu" shows "$menu"
-  fi
-}
-
-ended_with() {  # ended_with STATUS: the exit status, and the modes as they were before
-  wait_until "the program's end" test -s "$dir/after" -a -s "$dir/status"
-  local status
-  status=$(cat "$dir/status")
-  [ "$status" = "$1" ] || { echo "exit status $status, not $1"; return 1; }
-  cmp -s "$dir/before" "$dir/after" || {
-    echo "terminal modes not restored: $(cat "$dir/before") -> $(cat "$dir/after")"
-    return 1
-  }
-}
+# --- helpers of these cases ---------------------------------------------------------------------
 
 raw_mode() {
   local modes
@@ -178,22 +104,4 @@ case_bright_white_on_black_with_eight_colours() {
 
 # --- runner -------------------------------------------------------------------------------------
 
-# Each case in a subshell of its own, not inside a condition, so that set -e holds within it.
-failed=0
-for case in $(declare -F | awk '{print $3}' | grep '^case_'); do
-  set +e
-  (
-    set -e
-    trap 'stop_server' EXIT
-    "$case"
-  )
-  status=$?
-  set -e
-  if [ $status -eq 0 ]; then
-    echo "ok   $case"
-  else
-    echo "FAIL $case"
-    failed=1
-  fi
-done
-exit $failed
+run_cases
