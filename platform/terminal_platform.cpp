@@ -122,3 +122,8 @@ std::unique_ptr<Platform> MakeTerminalPlatform() {
     return MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
   }
 }
+
+std::unique_ptr<Platform> MakePlatformForStandardInput() {
+  return isatty(STDIN_FILENO) ? MakeTerminalPlatform()
+                              : MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
+}

@@ -12,3 +12,6 @@
 // Where the terminal cannot be driven (an unknown TERM), says so on standard error and reads the
 // keys as stream input instead.
 std::unique_ptr<Platform> MakeTerminalPlatform();
+
+// The platform of this run: the terminal when standard input is one, stream mode otherwise.
+std::unique_ptr<Platform> MakePlatformForStandardInput();
