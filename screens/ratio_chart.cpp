@@ -10,16 +10,12 @@
 
 namespace {
 
-constexpr std::string_view kBlankLine =
-    "                                                                                ";
 // 90 characters: it runs on into the first ten columns of the next row.
 constexpr std::string_view kTitle =
     "                            GEAR RATIO"
     "                                                    ";
 constexpr std::string_view kAxes =
     " Driver                       Driven                                        ";
-constexpr std::string_view kColumnHeadings =
-    "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
 constexpr std::string_view kCells =
     "   #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##   ";
 

@@ -24,10 +24,6 @@ constexpr UnitColumns kMetricColumns = {
 
 constexpr std::string_view kRpmNote =
     "      Engine speed displayed is RPM times ten                          ";
-constexpr std::string_view kBlankLine =
-    "                                                                                ";
-constexpr std::string_view kSpeedHeadings =
-    "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
 constexpr std::string_view kCells =
     "   ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####   ";
 
@@ -67,7 +63,7 @@ void ShowSpeedTable(Program& program) {
   for (int k = 0; k < 12; ++k) {
     headings[static_cast<std::size_t>(k)] = StoreSingle(Extended{firstSpeed} + columns.step * k);
   }
-  PrintTemplated(console, kSpeedHeadings, headings, LineEnd::Yes);
+  PrintTemplated(console, kColumnHeadings, headings, LineEnd::Yes);
 
   RowCells& cells = program.rowCells;
   Single n = firstN;

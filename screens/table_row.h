@@ -8,6 +8,13 @@
 
 class Console;
 
+// A line of 80 blanks, and the twelve column headings (speeds or driven teeth) over the cells.
+inline constexpr std::string_view kBlankLine =
+    "                                                                                ";
+inline constexpr std::string_view kColumnHeadings =
+    "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
+static_assert(kBlankLine.size() == 80 && kColumnHeadings.size() == 76);
+
 // Marks a cell whose formula has no value (a zero divisor).
 inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 
