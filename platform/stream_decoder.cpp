@@ -80,24 +80,24 @@ void StreamDecoder::FeedByte(std::uint8_t byte, std::vector<KeyPress>& keys) {
     }
 
     case State::Utf8:
-      if (byte < nextLow_ || byte > nextHigh_) {
-        keys.push_back(kUnusedKey);
-        state_ = State::Ground;
-        Ground(byte, keys);
-        return;
+      switch (utf8_.Continue(byte)) {
+        case Utf8Reader::Step::NeedMore:
+          return;
+        case Utf8Reader::Step::Invalid:
+          keys.push_back(kUnusedKey);
+          state_ = State::Ground;
+          Ground(byte, keys);
+          return;
+        case Utf8Reader::Step::Complete:
+          state_ = State::Ground;
+          // Multi-byte characters are never ASCII, so only the glyphs of 128-255 get through.
+          if (const auto code = TypedCharacterToCp437(utf8_.CodePoint())) {
+            keys.push_back(KeyPress::Char(*code));
+          } else {
+            keys.push_back(kUnusedKey);
+          }
+          return;
       }
-      codePoint_ = codePoint_ << 6 | (byte & 0x3F);
-      nextLow_ = 0x80;
-      nextHigh_ = 0xBF;
-      if (--continuationsLeft_ > 0) return;
-      state_ = State::Ground;
-      // Multi-byte characters are never ASCII, so only the glyphs of 128-255 get through.
-      if (const auto code = TypedCharacterToCp437(codePoint_)) {
-        keys.push_back(KeyPress::Char(*code));
-      } else {
-        keys.push_back(kUnusedKey);
-      }
-      return;
   }
 }
 
@@ -131,24 +131,7 @@ void StreamDecoder::Ground(std::uint8_t byte, std::vector<KeyPress>& keys) {
 }
 
 void StreamDecoder::StartUtf8(std::uint8_t lead, std::vector<KeyPress>& keys) {
-  // The ranges of well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-  nextLow_ = 0x80;
-  nextHigh_ = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    continuationsLeft_ = 1;
-    codePoint_ = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    continuationsLeft_ = 2;
-    codePoint_ = lead & 0x0F;
-    if (lead == 0xE0) nextLow_ = 0xA0;
-    if (lead == 0xED) nextHigh_ = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    continuationsLeft_ = 3;
-    codePoint_ = lead & 0x07;
-    if (lead == 0xF0) nextLow_ = 0x90;
-    if (lead == 0xF4) nextHigh_ = 0x8F;
-  } else {
-    // A continuation byte without a lead, or a byte that never occurs in UTF-8.
+  if (utf8_.Start(lead) == Utf8Reader::Step::Invalid) {
     keys.push_back(kUnusedKey);
     return;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/key.h"
+#include "platform/utf8.h"
 
 class StreamDecoder {
  public:
@@ -37,11 +38,7 @@ class StreamDecoder {
   char sequence_[kMaxSequence] = {};
   std::size_t sequenceLength_ = 0;
 
-  char32_t codePoint_ = 0;
-  int continuationsLeft_ = 0;
-  // The range the next continuation byte must lie in.
-  std::uint8_t nextLow_ = 0x80;
-  std::uint8_t nextHigh_ = 0xBF;
+  Utf8Reader utf8_;
 };
 
 // All of the input at once, up to its end.
