@@ -20,11 +20,12 @@
 #include "platform/cp437.h"
 #include "platform/escape_sequences.h"
 #include "platform/key_decoding.h"
+#include "platform/utf8.h"
 
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-constexpr wint_t kEsc = 27;
+constexpr int kEsc = 27;
 // curses numbers terminfo's extended key names upwards from KEY_MAX; the escape sequences we teach
 // it get codes far above those.
 constexpr int kLastAssignedKeyCode = KEY_MAX + 1024;
@@ -172,36 +173,54 @@ void TerminalSession::SetUpKeys() {
 
 std::optional<KeyPress> TerminalSession::ReadKey() {
   if (restored_) return std::nullopt;
-  auto keyOfCode = [this](wint_t code) {
-    if (auto own = ownKeys_.find(static_cast<int>(code)); own != ownKeys_.end()) return own->second;
-    const char* name = keyname(static_cast<int>(code));
-    return name ? KeyForKeyName(name) : kUnusedKey;
-  };
   for (;;) {
-    wint_t input = 0;
-    const int kind = wget_wch(stdscr, &input);
-    if (kind == ERR) return std::nullopt;
-    if (kind == KEY_CODE_YES) {
-      if (input == KEY_RESIZE) {
-        FollowSize();
-        continue;
-      }
-      return keyOfCode(input);
+    // Bytes, not wide characters: curses drops invalid UTF-8 silently, and such input must still
+    // arrive as a key (the unused one), as it does in stream mode.
+    const int input = wgetch(stdscr);
+    if (input == ERR) return std::nullopt;
+    if (input == KEY_RESIZE) {
+      FollowSize();
+      continue;
     }
-    if (input != kEsc) return KeyForCharacter(static_cast<char32_t>(input), unicode_);
+    if (input > 0xFF) return KeyOfCode(input);
+    if (input != kEsc) return KeyOfByte(input);
     // curses has already waited the escape delay: whatever follows at once came with the Esc,
     // which is how a terminal sends Alt with a key.
-    wint_t next = 0;
-    const int nextKind = wget_wch(stdscr, &next);
-    if (nextKind == ERR) return KeyPress::Char(27);
-    if (nextKind == KEY_CODE_YES) {
-      if (next != KEY_RESIZE) return AltKey(keyOfCode(next));
+    const int next = wgetch(stdscr);
+    if (next == ERR) return KeyPress::Char(27);
+    if (next == KEY_RESIZE) {
       FollowSize();
       return KeyPress::Char(27);
     }
+    if (next > 0xFF) return AltKey(KeyOfCode(next));
     if ((next == '[' || next == 'O') && SkipUnknownSequence(next == '[')) return kUnusedKey;
-    return AltKey(KeyForCharacter(static_cast<char32_t>(next), unicode_));
+    return AltKey(KeyOfByte(next));
   }
+}
+
+KeyPress TerminalSession::KeyOfCode(int code) const {
+  if (auto own = ownKeys_.find(code); own != ownKeys_.end()) return own->second;
+  const char* name = keyname(code);
+  return name ? KeyForKeyName(name) : kUnusedKey;
+}
+
+KeyPress TerminalSession::KeyOfByte(int byte) {
+  if (byte < 0x80 || !unicode_) return KeyForCharacter(static_cast<char32_t>(byte), unicode_);
+  Utf8Reader reader;
+  Utf8Reader::Step step = reader.Start(static_cast<std::uint8_t>(byte));
+  while (step == Utf8Reader::Step::NeedMore) {
+    // The rest of the character is sent with its first byte; allow the escape delay for it.
+    wtimeout(stdscr, kEscapeDelayMs);
+    const int next = wgetch(stdscr);
+    nodelay(stdscr, TRUE);
+    if (next == ERR) return kUnusedKey;  // cut off
+    step = next > 0xFF ? Utf8Reader::Step::Invalid
+                       : reader.Continue(static_cast<std::uint8_t>(next));
+    // A byte that breaks the character is a key of its own.
+    if (step == Utf8Reader::Step::Invalid) ungetch(next);
+  }
+  if (step == Utf8Reader::Step::Invalid) return kUnusedKey;
+  return KeyForCharacter(reader.CodePoint(), unicode_);
 }
 
 bool TerminalSession::SkipUnknownSequence(bool controlSequence) {
@@ -209,18 +228,12 @@ bool TerminalSession::SkipUnknownSequence(bool controlSequence) {
   // taken as a whole, so its bytes do not arrive as typed characters.
   bool more = false;
   for (;;) {
-    wint_t input = 0;
-    const int kind = wget_wch(stdscr, &input);
-    if (kind == ERR) return more;
-    const bool final = kind == OK && input >= 0x40 && input <= 0x7E;
-    const bool inside = controlSequence && kind == OK && input >= 0x20 && input <= 0x3F;
+    const int input = wgetch(stdscr);
+    if (input == ERR) return more;
+    const bool final = input >= 0x40 && input <= 0x7E;
+    const bool inside = controlSequence && input >= 0x20 && input <= 0x3F;
     if (!final && !inside) {
-      // Not part of a sequence: a key of its own.
-      if (kind == KEY_CODE_YES) {
-        ungetch(static_cast<int>(input));
-      } else {
-        unget_wch(static_cast<wchar_t>(input));
-      }
+      ungetch(input);  // not part of a sequence: a key of its own
       return more;
     }
     more = true;

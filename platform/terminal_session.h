@@ -52,6 +52,9 @@ class TerminalSession {
   void SetUpGlyphs();
   // After ESC [ (or ESC O): takes the rest of an unknown escape sequence; false if none followed.
   bool SkipUnknownSequence(bool controlSequence);
+  KeyPress KeyOfCode(int code) const;  // a key code of curses
+  KeyPress KeyOfByte(int byte);        // a typed byte, and the rest of its UTF-8 character
+
   void PlaceCursor(const TextScreen& model);
   void SendCursorShape(int shape);
 

@@ -48,6 +48,9 @@ COMMON = [
     ("é".encode(), c(130)), ("Ç".encode(), c(128)), ("░".encode(), c(176)),
     ("\u00a0".encode(), c(255)), ("€".encode(), UNUSED), ("♪".encode(), UNUSED),
     ("☺".encode(), UNUSED),
+    # Invalid UTF-8 is the unused key too: a byte that never occurs, a stray continuation byte, a
+    # character cut off.
+    (b"\xff", UNUSED), (b"\x80", UNUSED), (b"\xc3", UNUSED), (b"\xe2\x99", UNUSED),
     # A sequence no terminfo knows is one key, not a spray of characters.
     (b"\x1b[99~", UNUSED), (b"\x1b[1;8Q", UNUSED), (b"\x1bOZ", UNUSED),
 ]
@@ -106,6 +109,13 @@ class TerminalKeys(unittest.TestCase):
 
     def test_vt100(self):
         self.check_term("vt100")
+
+    def test_a_byte_that_breaks_a_character_is_a_key_of_its_own(self):
+        echo = KeyEcho(KEY_ECHO, "xterm-256color")
+        try:
+            self.assertEqual(echo.keys_for(b"\xc3(", count=2), [UNUSED, c(40)])
+        finally:
+            echo.stop()
 
     def test_lone_esc_comes_after_the_short_escape_delay(self):
         # curses' default delay is a whole second; a lone Esc must not take that long.
