@@ -4,23 +4,6 @@
 
 namespace {
 
-struct Values {
-  Single TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth, GearRatio, Rollout;
-};
-
-KartSetup Record(Units units, const Values& v) {
-  KartSetup setup;
-  setup.UnitSystem = units;
-  setup.TopSpeed = v.TopSpeed;
-  setup.PeakRpm = v.PeakRpm;
-  setup.TireCircumference = v.TireCircumference;
-  setup.DriverTeeth = v.DriverTeeth;
-  setup.DrivenTeeth = v.DrivenTeeth;
-  setup.GearRatio = v.GearRatio;
-  setup.Rollout = v.Rollout;
-  return setup;
-}
-
 struct SolveCase {
   const char* name;
   Units units;

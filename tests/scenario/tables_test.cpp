@@ -5,21 +5,6 @@
 
 namespace {
 
-struct Inputs {
-  Single TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth;
-};
-
-KartSetup Record(Units units, const Inputs& v) {
-  KartSetup setup;
-  setup.UnitSystem = units;
-  setup.TopSpeed = v.TopSpeed;
-  setup.PeakRpm = v.PeakRpm;
-  setup.TireCircumference = v.TireCircumference;
-  setup.DriverTeeth = v.DriverTeeth;
-  setup.DrivenTeeth = v.DrivenTeeth;
-  return setup;
-}
-
 struct TableCase {
   const char* name;
   const char* key;
