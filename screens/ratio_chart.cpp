@@ -42,11 +42,7 @@ void ShowRatioChart(Program& program) {
   console.PrintLine(kTitle);
   console.PrintLine(kAxes);
 
-  RowCells headings{};
-  for (int k = 0; k < 12; ++k) {
-    headings[static_cast<std::size_t>(k)] = StoreSingle(Extended{firstM} + k);
-  }
-  PrintTemplated(console, kColumnHeadings, headings, LineEnd::Yes);
+  PrintTemplated(console, kColumnHeadings, ColumnHeadingValues(firstM, 1), LineEnd::Yes);
 
   RowCells& cells = program.rowCells;
   Single r = firstR;

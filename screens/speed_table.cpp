@@ -59,11 +59,8 @@ void ShowSpeedTable(Program& program) {
   console.PrintLine(kBlankLine);
   console.PrintLine(columns.heading);
 
-  RowCells headings{};
-  for (int k = 0; k < 12; ++k) {
-    headings[static_cast<std::size_t>(k)] = StoreSingle(Extended{firstSpeed} + columns.step * k);
-  }
-  PrintTemplated(console, kColumnHeadings, headings, LineEnd::Yes);
+  PrintTemplated(console, kColumnHeadings, ColumnHeadingValues(firstSpeed, columns.step),
+                 LineEnd::Yes);
 
   RowCells& cells = program.rowCells;
   Single n = firstN;

@@ -41,6 +41,14 @@ void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate
   PrintTemplated(console, text, values, LineEnd::Yes);
 }
 
+RowCells ColumnHeadingValues(Single first, int step) {
+  RowCells headings{};
+  for (std::size_t k = 0; k < headings.size(); ++k) {
+    headings[k] = StoreSingle(Extended{first} + step * static_cast<int>(k));
+  }
+  return headings;
+}
+
 bool NextRowValue(Single& value) {
   const Single next = StoreSingle(Extended{value} + 1);
   if (next == value) return false;

@@ -24,6 +24,9 @@ inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
                    const RowCells& cells);
 
+// The twelve column headings first, first + step, ..., first + 11 x step, each rounded to single.
+RowCells ColumnHeadingValues(Single first, int step);
+
 // The next row value, or nothing when adding 1 no longer changes the stored value (teeth of
 // magnitude 2^24 and beyond), so that a row loop always ends.
 bool NextRowValue(Single& value);
