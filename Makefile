@@ -20,7 +20,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: a first run does not wait for the tests and benchmarks to build.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
 	@./$(BUILD)/sprocketmatic
 
 test: build
@@ -31,3 +33,11 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# ---- sanitizers, fuzzing and the style gates
+
+# ---- installing and packaging
+
+# ---- the browser build
+
+# ---- the aarch64 build
