@@ -35,6 +35,39 @@ clean:
 	rm -rf $(BUILD)
 
 # ---- sanitizers, fuzzing and the style gates
+# make test-asan: the program and every test under AddressSanitizer and UBSan, end-to-end included.
+# make fuzz [FUZZ_SECONDS=N]: every fuzz target for N seconds (default 60), side by side.
+# make soak: a million random keys through the program in-process, then stream-mode runs of the
+# sanitizer build.
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SOAK_KEYS ?= 1000000
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
+ASAN_FLAGS = -C cmake/asan-build.cmake
+ifneq ($(CI),)
+ASAN_FLAGS += -DWARNINGS_AS_ERRORS=ON
+endif
+
+.PHONY: test-asan fuzz soak
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -C cmake/fuzz-build.cmake >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@$(SANITIZER_ENV) fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+soak: build
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sprocketmatic
+	@./$(BUILD)/key_storm $(SOAK_KEYS)
+	@$(SANITIZER_ENV) soak/stream_storm.py $(ASAN_BUILD)/sprocketmatic
 
 # ---- installing and packaging
 
