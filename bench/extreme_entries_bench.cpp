@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include "app/kart_setup.h"
+#include "app/program.h"
+#include "platform/scripted_platform.h"
+
+namespace {
+
+KartSetup Setup(Single speed, Single rpm, Single tire, Single driver, Single driven) {
+  KartSetup setup;
+  setup.UnitSystem = Units::Imperial;
+  setup.TopSpeed = speed;
+  setup.PeakRpm = rpm;
+  setup.TireCircumference = tire;
+  setup.DriverTeeth = driver;
+  setup.DrivenTeeth = driven;
+  return setup;
+}
+
+// The extreme records of the robustness tests: how long the solver, both tables and the redraws
+// take for each (each should stay far below 100 ms).
+const KartSetup kRecords[] = {
+    Setup(48, 12000, 33.5f, 10, 80),                          // the worked example, for comparison
+    Setup(3.4028235e38f, 0, 33.5f, 10, 80),                   // the solver overflows
+    Setup(48, 12000, 1e9f, 1000, 16777216),                   // driven teeth 2^24
+    Setup(0, 0, 0, 16777216, 16777216),                       // both teeth 2^24
+    Setup(3.4028235e38f, 3.4028235e38f, 1.4e-45f, 1e38f, 0),  // largest and smallest together
+};
+
+void BM_ExtremeRecordThroughSolverAndTables(benchmark::State& state) {
+  const KartSetup& setup = kRecords[state.range(0)];
+  for (auto _ : state) {
+    ScriptedPlatform platform;
+    for (const char* key : {"6", "x", "7", "x", "8", "x"}) platform.ThenType(Keys(key));
+    platform.ThenType(Keys("\x1b"));
+    Program program(platform);
+    program.setup = setup;
+    benchmark::DoNotOptimize(RunMenuOnly(program));
+  }
+}
+BENCHMARK(BM_ExtremeRecordThroughSolverAndTables)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
