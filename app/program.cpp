@@ -2,8 +2,8 @@
 
 #include "app/menu_loop.h"
 #include "app/start_up.h"
+#include "console/platform.h"
 #include "console/program_end.h"
-#include "platform/platform.h"
 
 namespace {
 
