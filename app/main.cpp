@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "app/program.h"
+#include "app/run.h"
 #include "platform/terminal_platform.h"
+#include "screens/program.h"
 
 int main() {
   std::unique_ptr<Platform> platform = MakePlatformForStandardInput();

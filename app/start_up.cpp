@@ -1,9 +1,9 @@
 #include "app/start_up.h"
 
 #include "app/menu_loop.h"
-#include "app/program.h"
 #include "console/line_input.h"
 #include "screens/main_screen.h"
+#include "screens/program.h"
 
 void StartUp(Program& program) {
   program.console.SetColours(15, 0);

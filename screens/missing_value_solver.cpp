@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/program.h"
+#include "screens/program.h"
 #include "screens/value_entry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "app/kart_setup.h"
+#include "screens/kart_setup.h"
 
 class Console;
 

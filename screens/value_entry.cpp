@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/program.h"
 #include "console/line_input.h"
+#include "screens/program.h"
 
 namespace {
 
