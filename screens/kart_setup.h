@@ -1,5 +1,6 @@
 #pragma once
-// The one record of the program: the unit system, the five inputs and the two derived values.
+// The one record of the program: the unit system, the five inputs and the two derived values, and
+// its rules.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,12 @@ struct KartSetup {
   Single Rollout = 0;
   friend bool operator==(const KartSetup&, const KartSetup&) = default;
 };
+
+// How many of the five inputs are not zero, as a single-precision count.
+float KnownCount(const KartSetup& setup);
+
+// Recomputes GearRatio and Rollout as far as their divisors allow.
+void UpdateDerived(KartSetup& setup);
 
 // The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
 using RowCells = std::array<Single, 12>;
