@@ -2,7 +2,6 @@
 // The one record of the program: the unit system, the five inputs and the two derived values, and
 // its rules.
 
-#include <array>
 #include <cstdint>
 
 #include "console/numbers.h"
@@ -27,6 +26,3 @@ float KnownCount(const KartSetup& setup);
 
 // Recomputes GearRatio and Rollout as far as their divisors allow.
 void UpdateDerived(KartSetup& setup);
-
-// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
-using RowCells = std::array<Single, 12>;
