@@ -7,20 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/field_format.h"
 #include "console/numbers.h"
 
 class Console;
-
-// A run of "#" with an optional "." and further "#".
-struct NumericField {
-  int integerPositions = 1;   // I: the "#" before the point
-  int fractionPositions = 0;  // F: the "#" after the point
-  bool hasPoint = false;
-  int Width() const { return integerPositions + (hasPoint ? 1 + fractionPositions : 0); }
-};
-
-// The value as the field shows it: plain, widened with "%", or in the exponent form.
-std::string FormatField(Single value, NumericField field);
 
 enum class LineEnd { No, Yes };
 
