@@ -9,7 +9,7 @@ void TemplateFormatter::BeginTemplate(std::string_view text) {
   fieldPending_ = false;
 }
 
-void TemplateFormatter::FormatValue(Single value) {
+NumericField TemplateFormatter::StartField() {
   if (template_.empty()) throw ProgramError(kIllegalFunctionCall);
   if (!fieldPending_) {
     // The template starts again, leading literal text included.
@@ -19,13 +19,27 @@ void TemplateFormatter::FormatValue(Single value) {
     scan_ = first;
     fieldPending_ = true;
   }
-  const NumericField field = FieldAt(template_, scan_);
-  console_.WriteText(FormatField(value, field));
+  return FieldAt(template_, scan_);
+}
+
+void TemplateFormatter::FinishField(NumericField field) {
   scan_ += static_cast<std::size_t>(field.Width());
   const std::size_t next = template_.find('#', scan_);
   console_.WriteText(std::string_view(template_).substr(scan_, next - scan_));
   fieldPending_ = next != std::string::npos;
   scan_ = fieldPending_ ? next : template_.size();
+}
+
+void TemplateFormatter::FormatValue(Single value) {
+  const NumericField field = StartField();
+  console_.WriteText(FormatField(value, field));
+  FinishField(field);
+}
+
+void TemplateFormatter::BlankField() {
+  const NumericField field = StartField();
+  console_.WriteText(std::string(static_cast<std::size_t>(field.Width()), ' '));
+  FinishField(field);
 }
 
 void TemplateFormatter::EndTemplate(LineEnd lineEnd) {

@@ -19,9 +19,16 @@ class TemplateFormatter {
   explicit TemplateFormatter(Console& console) : console_(console) {}
   void BeginTemplate(std::string_view text);
   void FormatValue(Single value);
+  // Takes the next field like FormatValue, but leaves it blank: blanks of the field's width.
+  void BlankField();
   void EndTemplate(LineEnd lineEnd);
 
  private:
+  // Writes the literal text before the next field (all of it when the template starts again) and
+  // returns that field; FinishField then writes the literal text up to the field after it.
+  NumericField StartField();
+  void FinishField(NumericField field);
+
   Console& console_;
   std::string template_;
   std::size_t scan_ = 0;
