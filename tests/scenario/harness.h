@@ -10,17 +10,8 @@
 #include "app/run.h"
 #include "platform/scripted_platform.h"
 #include "screens/program.h"
-
-// Key script helpers: printable text, and the keys without a character.
-inline std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-inline std::vector<KeyPress> ExtendedKey(std::uint8_t scanCode) {
-  return {KeyPress::Extended(scanCode)};
-}
-inline const std::vector<KeyPress> kEnter = Keys("\r");
-inline const std::vector<KeyPress> kEscKey = Keys("\x1b");
+#include "support/key_script.h"
+#include "support/screen_rows.h"
 
 struct Scenario {
   explicit Scenario(std::vector<KeyPress> keys) : platform(std::move(keys)), program(platform) {}
@@ -39,15 +30,9 @@ struct Scenario {
 
   const TextScreen& Screen() const { return program.console.Screen(); }
   // A row without its trailing blanks.
-  std::string RowText(int row) const {
-    std::string text = Screen().RowText(Row(row));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string RowText(int row) const { return TrimmedRow(Screen(), row); }
   std::vector<std::string> Rows(int first, int last) const {
-    std::vector<std::string> rows;
-    for (int r = first; r <= last; ++r) rows.push_back(RowText(r));
-    return rows;
+    return TrimmedRows(Screen(), first, last);
   }
 
   ScriptedPlatform platform;

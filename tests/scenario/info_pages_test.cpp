@@ -6,11 +6,6 @@
 
 namespace {
 
-const std::vector<std::string> kBanner = {
-    "                         Software by TORQUEWRIGHT",
-    "                            SPROCKETMATIC  v1.1",
-    "",
-};
 const std::string kPrompt = std::string(22, ' ') + "Press any key to continue";
 
 std::vector<std::string> Lines(std::initializer_list<std::string_view> parts) {
@@ -101,7 +96,7 @@ TEST(InfoPages, BannerTextAndPromptWithTheCursorBelowIt) {
     for (const std::string& key : {lower, upper}) {
       Scenario s(Keys(key));  // the input ends while the page waits
       s.RunMenu(ImperialSetup());
-      std::vector<std::string> expected = kBanner;
+      std::vector<std::string> expected = kBannerRows;
       Append(expected, page.rows);
       expected.resize(22);
       expected.push_back(kPrompt);
@@ -138,8 +133,7 @@ TEST(InfoPages, QuotedTextsAndLineLengths) {
 TEST(InfoPages, AnyKeyEndsThePageAndIsConsumed) {
   Scenario mainScreen({});
   mainScreen.RunMenu(ImperialSetup());
-  const std::vector<KeyPress> keys[] = {
-      Keys("x"), ExtendedKey(scan::Down), kEscKey, Keys("6"), {kUnusedKey}};
+  const std::vector<KeyPress> keys[] = {Keys("x"), Key(scan::Down), kEsc, Keys("6"), {kUnusedKey}};
   for (const PageCase& page : Pages()) {
     for (const auto& key : keys) {
       // Back on a completely redrawn main screen, and the key did nothing there.

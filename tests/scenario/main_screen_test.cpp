@@ -2,12 +2,6 @@
 
 namespace {
 
-const std::vector<std::string> kBannerRows = {
-    std::string(25, ' ') + "Software by TORQUEWRIGHT",
-    std::string(28, ' ') + "SPROCKETMATIC  v1.1",
-    "",
-};
-
 const std::vector<std::string> kMenuRows = {
     "  PRESS KEY TO SELECT",
     "  (1)  TOP KART SPEED                          (A)  ABOUT",

@@ -3,7 +3,7 @@
 namespace {
 
 TEST(MenuLoop, EscRedrawsAndEndsWithStatusZeroCursorShownAtRow23) {
-  Scenario s(kEscKey);
+  Scenario s(kEsc);
   s.RunMenu(ImperialSetup());
   EXPECT_EQ(s.outcome.exitStatus, 0);
   EXPECT_FALSE(s.outcome.programError);
@@ -15,9 +15,9 @@ TEST(MenuLoop, EscRedrawsAndEndsWithStatusZeroCursorShownAtRow23) {
 
 TEST(MenuLoop, DigitsZeroAndNineOnlyRedraw) {
   for (const char* key : {"0", "9"}) {
-    Scenario plain(kEscKey);
+    Scenario plain(kEsc);
     plain.RunMenu(ImperialSetup());
-    Scenario pressed(Keys(key) + kEscKey);
+    Scenario pressed(Keys(key) + kEsc);
     pressed.RunMenu(ImperialSetup());
     EXPECT_EQ(pressed.Screen(), plain.Screen()) << key;
     EXPECT_EQ(pressed.program.setup, plain.program.setup) << key;
@@ -27,8 +27,7 @@ TEST(MenuLoop, DigitsZeroAndNineOnlyRedraw) {
 TEST(MenuLoop, ExtendedKeysAndCtrlCChangeNothing) {
   Scenario plain({});
   plain.RunMenu(ImperialSetup());
-  Scenario pressed(ExtendedKey(scan::Up) + ExtendedKey(scan::F1) + ExtendedKey(scan::CtrlBreak) +
-                   Keys("\x03"));
+  Scenario pressed(Key(scan::Up) + Key(scan::F1) + Key(scan::CtrlBreak) + Keys("\x03"));
   pressed.RunMenu(ImperialSetup());
   EXPECT_EQ(pressed.Screen(), plain.Screen());
   EXPECT_EQ(pressed.program.setup, plain.program.setup);
@@ -40,7 +39,7 @@ TEST(MenuLoop, WaitsBlockInsteadOfSpinning) {
   Scenario s({});
   s.platform.ThenType(Keys("x"));
   s.platform.ThenType(Keys("9"));
-  s.platform.ThenType(kEscKey);
+  s.platform.ThenType(kEsc);
   s.RunMenu(ImperialSetup());
   EXPECT_EQ(s.platform.waits, 3);
   EXPECT_EQ(s.outcome.exitStatus, 0);

@@ -149,7 +149,7 @@ TEST(MissingValueSolver, AllFiveGivenBeepsShowsTheMessageAndConsumesAnyKey) {
   Scenario mainScreen({});
   mainScreen.RunMenu(given);
 
-  const std::vector<KeyPress> keys[] = {kEscKey, Keys("x"), ExtendedKey(scan::F1)};
+  const std::vector<KeyPress> keys[] = {kEsc, Keys("x"), Key(scan::F1)};
   for (const auto& key : keys) {
     // The key ends the message; the second "6" shows it again, which an Esc that quit would stop.
     Scenario s(Keys("6") + key + Keys("6"));

@@ -602,8 +602,7 @@ TEST(Tables, AnyKeyEndsTheTableAndIsConsumed) {
   const KartSetup setup = kTables[0].setup;
   Scenario mainScreen({});
   mainScreen.RunMenu(setup);
-  const std::vector<KeyPress> keys[] = {
-      Keys("x"), ExtendedKey(scan::PgDn), kEscKey, Keys("7"), {kUnusedKey}};
+  const std::vector<KeyPress> keys[] = {Keys("x"), Key(scan::PgDn), kEsc, Keys("7"), {kUnusedKey}};
   for (const char* table : {"7", "8"}) {
     for (const auto& key : keys) {
       // Typed ahead while the table was drawn: it ends at once, back on the whole main screen.

@@ -11,6 +11,7 @@
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -121,11 +122,7 @@ struct Printing {
     for (Single value : values) formatter.FormatValue(value);
     formatter.EndTemplate(lineEnd);
   }
-  std::string RowText(int row) const {
-    std::string text = console.Screen().RowText(Row(row));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string RowText(int row) const { return TrimmedRow(console.Screen(), row); }
 };
 
 struct TemplateCase {
