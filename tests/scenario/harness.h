@@ -48,31 +48,3 @@ inline void ExpectRows(const Scenario& scenario, int first,
     EXPECT_EQ(scenario.RowText(row), expected[i]) << "row " << row;
   }
 }
-
-// A record from its unit system and values in field order; the derived ones may be left out.
-struct Values {
-  Single TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth, GearRatio = 0, Rollout = 0;
-};
-inline KartSetup Record(Units units, const Values& v) {
-  KartSetup setup;
-  setup.UnitSystem = units;
-  setup.TopSpeed = v.TopSpeed;
-  setup.PeakRpm = v.PeakRpm;
-  setup.TireCircumference = v.TireCircumference;
-  setup.DriverTeeth = v.DriverTeeth;
-  setup.DrivenTeeth = v.DrivenTeeth;
-  setup.GearRatio = v.GearRatio;
-  setup.Rollout = v.Rollout;
-  return setup;
-}
-
-inline KartSetup ImperialSetup() {
-  KartSetup setup;
-  setup.UnitSystem = Units::Imperial;
-  return setup;
-}
-inline KartSetup MetricSetup() {
-  KartSetup setup;
-  setup.UnitSystem = Units::Metric;
-  return setup;
-}

@@ -95,7 +95,7 @@ TEST(InfoPages, BannerTextAndPromptWithTheCursorBelowIt) {
     const std::string upper(1, static_cast<char>(lower[0] - 'a' + 'A'));
     for (const std::string& key : {lower, upper}) {
       Scenario s(Keys(key));  // the input ends while the page waits
-      s.RunMenu(ImperialSetup());
+      s.RunMenu(KartSetup{Units::Imperial});
       std::vector<std::string> expected = kBannerRows;
       Append(expected, page.rows);
       expected.resize(22);
@@ -132,19 +132,19 @@ TEST(InfoPages, QuotedTextsAndLineLengths) {
 
 TEST(InfoPages, AnyKeyEndsThePageAndIsConsumed) {
   Scenario mainScreen({});
-  mainScreen.RunMenu(ImperialSetup());
+  mainScreen.RunMenu(KartSetup{Units::Imperial});
   const std::vector<KeyPress> keys[] = {Keys("x"), Key(scan::Down), kEsc, Keys("6"), {kUnusedKey}};
   for (const PageCase& page : Pages()) {
     for (const auto& key : keys) {
       // Back on a completely redrawn main screen, and the key did nothing there.
       Scenario ended(Keys(page.key) + key);
-      ended.RunMenu(ImperialSetup());
+      ended.RunMenu(KartSetup{Units::Imperial});
       EXPECT_EQ(ended.Screen(), mainScreen.Screen()) << page.key;
       EXPECT_EQ(ended.platform.bells, 0) << page.key;
 
       // Esc included: the menu is still running and shows the next page.
       Scenario goesOn(Keys(page.key) + key + Keys("h"));
-      goesOn.RunMenu(ImperialSetup());
+      goesOn.RunMenu(KartSetup{Units::Imperial});
       EXPECT_EQ(goesOn.RowText(4), HelpRows()[0]) << page.key;
     }
   }
@@ -152,16 +152,16 @@ TEST(InfoPages, AnyKeyEndsThePageAndIsConsumed) {
 
 TEST(InfoPages, VisitedManyTimesInARow) {
   Scenario mainScreen({});
-  mainScreen.RunMenu(MetricSetup());
+  mainScreen.RunMenu(KartSetup{Units::Metric});
   std::vector<KeyPress> keys;
   for (int round = 0; round < 25; ++round) keys = keys + Keys("a c h r ") + Keys("AxCxHxRx");
   Scenario s(keys);
-  s.RunMenu(MetricSetup());
+  s.RunMenu(KartSetup{Units::Metric});
   EXPECT_EQ(s.Screen(), mainScreen.Screen());
-  EXPECT_EQ(s.program.setup, MetricSetup());
+  EXPECT_EQ(s.program.setup, KartSetup{Units::Metric});
 
   Scenario lastOnPage(keys + Keys("r"));
-  lastOnPage.RunMenu(MetricSetup());
+  lastOnPage.RunMenu(KartSetup{Units::Metric});
   ExpectRows(lastOnPage, 4, RegisterRows());
 }
 
