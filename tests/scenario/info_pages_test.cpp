@@ -109,20 +109,34 @@ TEST(InfoPages, BannerTextAndPromptWithTheCursorBelowIt) {
   }
 }
 
-TEST(InfoPages, QuotedTextsAndLineLengths) {
-  const std::vector<std::string> about = AboutRows();
-  ASSERT_EQ(about.size(), 19u);  // rows 4 to 22
-  for (const std::string& line : about) EXPECT_LE(line.size(), 73u) << line;
-  for (int row : {4, 10, 12, 16, 18, 20, 22}) EXPECT_FALSE(about[row - 4].empty()) << row;
-  EXPECT_TRUE(about[20 - 4].ends_with("the price of free software. <grin>"));
-  EXPECT_EQ(ContactRows().size(), 18u);   // rows 4 to 21
-  EXPECT_EQ(RegisterRows().size(), 13u);  // rows 4 to 16
-  for (const auto& page : Pages()) {
-    for (const std::string& line : page.rows) EXPECT_LT(line.size(), 80u) << line;
+TEST(InfoPages, EachPageFitsItsRowsOnTheScreen) {
+  const struct {
+    const char* key;
+    int lastRow;          // of the page's text; the rows after it up to the prompt stay empty
+    std::size_t longest;  // a longer row is a line that ran on
+  } pages[] = {{"h", 21, 79}, {"a", 22, 73}, {"c", 21, 79}, {"r", 16, 79}};
+  for (const auto& page : pages) {
+    Scenario s(Keys(page.key));
+    s.RunMenu(KartSetup{Units::Imperial});
+    EXPECT_FALSE(s.RowText(page.lastRow).empty()) << page.key;
+    for (int row = page.lastRow + 1; row <= 22; ++row) {
+      EXPECT_EQ(s.RowText(row), "") << page.key << ", row " << row;
+    }
+    for (int row = 4; row <= 22; ++row) {
+      EXPECT_LE(s.RowText(row).size(), page.longest) << page.key << ", row " << row;
+    }
   }
+
+  Scenario about(Keys("a"));
+  about.RunMenu(KartSetup{Units::Imperial});
+  for (int row : {4, 10, 12, 16, 18, 20, 22}) EXPECT_FALSE(about.RowText(row).empty()) << row;
+  EXPECT_TRUE(about.RowText(20).ends_with("the price of free software. <grin>"));
+
   // Only the reserved documentation domains.
-  for (std::string_view address : {shipper::kWorkEmail, shipper::kHomeEmail, shipper::kWorkWeb,
-                                   shipper::kHomeWeb, shipper::kTrailerWeb}) {
+  Scenario contact(Keys("c"));
+  contact.RunMenu(KartSetup{Units::Imperial});
+  for (int row : {6, 7, 11, 12, 13}) {
+    const std::string address = contact.RowText(row);
     EXPECT_TRUE(address.find("example.com") != address.npos ||
                 address.find("example.org") != address.npos ||
                 address.find("example.net") != address.npos)
