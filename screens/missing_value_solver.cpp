@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "screens/main_screen.h"
 #include "screens/program.h"
 
 namespace {
@@ -109,7 +110,7 @@ void MissingValueSolver(Program& program) {
   if (known < 4) return;
   if (known == 5) {
     console.Beep();
-    console.MoveCursor(Row(10), Column(1));
+    console.MoveCursor(kQuestionRow, Column(1));
     console.PrintLine("  ZERO THE VALUE TO BE CALCULATED");
     console.PrintLine("  Press any key to continue.");
     console.WaitForKey();
