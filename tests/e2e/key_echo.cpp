@@ -11,7 +11,7 @@
 
 #include "console/program_end.h"
 #include "console/screen.h"
-#include "platform/terminal_platform.h"
+#include "platform/terminal_or_stream.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void DrawChart(TextScreen& screen) {
 
 int main(int argc, char** argv) {
   std::FILE* log = argc > 1 ? std::fopen(argv[1], "a") : nullptr;
-  std::unique_ptr<Platform> platform = MakeTerminalPlatform();
+  std::unique_ptr<Platform> platform = MakePlatformForStandardInput();
   Console console(*platform);
   int status = 0;
   try {
