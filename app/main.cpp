@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/program.h"
+#include "app/run.h"
 #include "console/program_end.h"
 #include "platform/terminal_or_stream.h"
+#include "screens/program.h"
 
 int main() {
   try {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/platform.h"
+#include "console/platform.h"
 
 // The terminal when standard input is one, stream mode otherwise. Where the terminal cannot be
 // driven (an unknown TERM), says so on standard error and reads the keys as stream input instead.
