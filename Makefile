@@ -51,7 +51,10 @@ ifneq ($(CI),)
 ASAN_FLAGS += -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: test-asan fuzz soak
+.PHONY: test-asan fuzz soak format-check tidy
+
+# The C++ of the project, as git knows it.
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
@@ -68,6 +71,17 @@ soak: build
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sprocketmatic
 	@./$(BUILD)/key_storm $(SOAK_KEYS)
 	@$(SANITIZER_ENV) soak/stream_storm.py $(ASAN_BUILD)/sprocketmatic
+
+# Every C++ file formatted as .clang-format says.
+format-check: deps
+	@clang-format --dry-run -Werror $(CXX_SOURCES)
+	@echo "format-check: $(words $(CXX_SOURCES)) files formatted"
+
+# clang-tidy with .clang-tidy over every translation unit of the ordinary build.
+tidy: configure
+	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|soak|tests|bench)/' >$(BUILD)/tidy.log 2>&1 \
+	  || { grep -E 'error:|warning:' -A3 $(BUILD)/tidy.log | head -n 200; exit 1; }
+	@echo "tidy: no findings"
 
 # ---- installing and packaging
 

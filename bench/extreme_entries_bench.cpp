@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/kart_setup.h"
-#include "app/program.h"
+#include "app/run.h"
 #include "platform/scripted_platform.h"
+#include "screens/kart_setup.h"
+#include "screens/program.h"
 
 namespace {
 

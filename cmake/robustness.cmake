@@ -4,6 +4,8 @@ option(FUZZING "Build the libFuzzer targets of fuzz/ (needs clang)" OFF)
 
 add_executable(key_storm soak/key_storm.cpp)
 target_link_libraries(key_storm PRIVATE sprocket_core)
+# soak/ stands outside the layers: it reaches them from the source root.
+target_include_directories(key_storm PRIVATE ${PROJECT_SOURCE_DIR})
 set_target_properties(key_storm PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(FUZZING)

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "console/line_input.h"
+#include "console/line_editor.h"
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "fuzz/fuzz_support.h"

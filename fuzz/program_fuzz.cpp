@@ -8,8 +8,9 @@
 #include <deque>
 #include <vector>
 
-#include "app/program.h"
+#include "app/run.h"
 #include "fuzz/fuzz_support.h"
+#include "screens/program.h"
 #include "soak/watched_platform.h"
 
 namespace {

@@ -27,12 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::minstd_rand pick(data[0]);
   StreamDecoder split;
   std::vector<KeyPress> keys;
+  auto checked = static_cast<std::ptrdiff_t>(0);  // keys already found to begin the whole stream's
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t length = std::min<std::size_t>(1 + pick() % 16, bytes.size() - at);
     split.Feed(bytes.substr(at, length), keys);
     at += length;
     INVARIANT(keys.size() <= at && keys.size() <= whole.size());
-    INVARIANT(std::equal(keys.begin(), keys.end(), whole.begin()));
+    INVARIANT(std::equal(keys.begin() + checked, keys.end(), whole.begin() + checked));
+    checked = static_cast<std::ptrdiff_t>(keys.size());
   }
   split.EndOfInput(keys);
   INVARIANT(keys == whole);
@@ -40,10 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One byte at a time.
   StreamDecoder single;
   keys.clear();
+  checked = 0;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     single.Feed(bytes.substr(at, 1), keys);
     INVARIANT(keys.size() <= at + 1 && keys.size() <= whole.size());
-    INVARIANT(std::equal(keys.begin(), keys.end(), whole.begin()));
+    INVARIANT(std::equal(keys.begin() + checked, keys.end(), whole.begin() + checked));
+    checked = static_cast<std::ptrdiff_t>(keys.size());
   }
   single.EndOfInput(keys);
   INVARIANT(keys == whole);

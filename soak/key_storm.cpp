@@ -18,8 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/run.h"
 #include "console/key.h"
+#include "screens/program.h"
 #include "soak/watched_platform.h"
 
 namespace {

@@ -11,9 +11,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/program.h"
+#include "app/run.h"
+#include "console/platform.h"
 #include "console/program_end.h"
-#include "platform/platform.h"
+#include "screens/program.h"
 #include "soak/invariants.h"
 
 class WatchedPlatform : public Platform {

@@ -3,7 +3,7 @@
 
 Usage: tools/layers.py [ROOT]   (default: the repository this script lives in)
 Prints each folder and the folders it includes, then every include that runs back up the layers.
-Exits 1 when there is one. Tests, benchmarks and fuzz targets may reach anything: left out.
+Exits 1 when there is one. Tests, benchmarks, fuzz targets and the soak may reach anything: left out.
 """
 import pathlib
 import re
@@ -16,7 +16,7 @@ ALLOWED = {
     'platform': {'console'},
     'console': set(),
 }
-OUTSIDE = {'tests', 'bench', 'fuzz'}
+OUTSIDE = {'tests', 'bench', 'fuzz', 'soak'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')
 
 

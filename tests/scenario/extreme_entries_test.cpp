@@ -65,7 +65,7 @@ TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
           for (const char* command : {"6", "x", "7", "x", "8", "x", "6", "x"}) {
             batches.push_back(Keys(command));
           }
-          batches.push_back(kEscKey);
+          batches.push_back(kEsc);
           FrameWatch platform(batches.front());
           for (std::size_t i = 1; i < batches.size(); ++i) platform.ThenType(batches[i]);
           Program program(platform);
@@ -90,8 +90,7 @@ TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
 struct ExtremeCase {
   const char* name;
   const char* keys;  // after the unit answer; each answer ends with "\r"
-  Units units;
-  Values after;
+  KartSetup after;
   int bells;
   std::vector<std::string> statusRows;  // rows 4 to 7 of the main screen at the end
 };
@@ -101,32 +100,32 @@ struct ExtremeCase {
 const ExtremeCase kCases[] = {
     {"largest single as top speed and peak rpm",
      "13.4028235E38\r23.4028235E38\r",
-     Units::Imperial,
-     {3.4028235e38f, 3.4028235e38f, 0, 0, 0},
+
+     {Units::Imperial, 3.4028235e38f, 3.4028235e38f, 0, 0, 0},
      0,
      {"  TOP KART SPEED = % 34E+37 mph       PEAK ENGINE RPM = % 3403E+35 rpm",
       "  TIRE CIRCUMFERENCE =  0.00 inches", "  DRIVER =  0 teeth              DRIVEN =   0 teeth",
       "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"}},
     {"smallest single shows as zero but is given",
      "11.4E-45\r21.4E-45\r31.4E-45\r",
-     Units::Imperial,
-     {1.4e-45f, 1.4e-45f, 1.4e-45f, 0, 0},
+
+     {Units::Imperial, 1.4e-45f, 1.4e-45f, 1.4e-45f, 0, 0},
      0,
      {"  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE =  0.00 inches", "  DRIVER =  0 teeth              DRIVEN =   0 teeth",
       "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"}},
     {"negative largest and 1E38 as circumference",
      "3-3.4028235E38\r",
-     Units::Metric,
-     {0, 0, -3.4028235e38f, 0, 0},
+
+     {Units::Metric, 0, 0, -3.4028235e38f, 0, 0},
      0,
      {"  TOP KART SPEED =   0 kph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE = %-34.0E+37 mm", "  DRIVER =  0 teeth              DRIVEN =   0 teeth",
       "  GEAR RATIO = 0.00              ROLLOUT =    0 mm/rev"}},
     {"1E38 inches",
      "31E38\r",
-     Units::Imperial,
-     {0, 0, 1e38f, 0, 0},
+
+     {Units::Imperial, 0, 0, 1e38f, 0, 0},
      0,
      {"  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE = % 1.00E+38 inches",
@@ -134,8 +133,8 @@ const ExtremeCase kCases[] = {
       "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"}},
     {"teeth beyond 2^24 are stored as the nearest single",
      "416777217\r516777216\r",
-     Units::Imperial,
-     {0, 0, 0, 16777216, 16777216, 1, 0},
+
+     {Units::Imperial, 0, 0, 0, 16777216, 16777216, 1, 0},
      0,
      {"  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE =  0.00 inches",
@@ -143,8 +142,8 @@ const ExtremeCase kCases[] = {
       "  GEAR RATIO = 1.00              ROLLOUT =  0.00 in/rev"}},
     {"hexadecimal and octal extremes",
      "4&H8000\r5&H7FFFFFFF\r1&HFFFFFFFF\r2&O37777777777\r",
-     Units::Imperial,
-     {-1, -1, 0, -32768, 2147483648.0f, -65536, 0},
+
+     {Units::Imperial, -1, -1, 0, -32768, 2147483648.0f, -65536, 0},
      0,
      {"  TOP KART SPEED =  -1 mph       PEAK ENGINE RPM =    -1 rpm",
       "  TIRE CIRCUMFERENCE =  0.00 inches",
@@ -152,8 +151,8 @@ const ExtremeCase kCases[] = {
       "  GEAR RATIO = %-.66E+05              ROLLOUT =  0.00 in/rev"}},
     {"a ratio too large to store keeps its old value",
      "40.5\r53.4028235E38\r",
-     Units::Imperial,
-     {0, 0, 0, 0.5f, 3.4028235e38f, 0, 0},
+
+     {Units::Imperial, 0, 0, 0, 0.5f, 3.4028235e38f, 0, 0},
      0,
      {"  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE =  0.00 inches",
@@ -161,8 +160,8 @@ const ExtremeCase kCases[] = {
       "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"}},
     {"a rollout too large to store keeps its old value",
      "410\r55\r33.4028235E38\r",
-     Units::Imperial,
-     {0, 0, 3.4028235e38f, 10, 5, 0.5f, 0},
+
+     {Units::Imperial, 0, 0, 3.4028235e38f, 10, 5, 0.5f, 0},
      0,
      {"  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE = % 3.40E+38 inches",
@@ -170,45 +169,46 @@ const ExtremeCase kCases[] = {
       "  GEAR RATIO = 0.50              ROLLOUT =  0.00 in/rev"}},
     {"a missing value too large to store: the bell, nothing changes",
      "13.4028235E38\r333.5\r410\r580\r6",
-     Units::Imperial,
-     {3.4028235e38f, 0, 33.5f, 10, 80, 8, 4.1875f},
+
+     {Units::Imperial, 3.4028235e38f, 0, 33.5f, 10, 80, 8, 4.1875f},
      1,
      {"  TOP KART SPEED = % 34E+37 mph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE = 33.50 inches", "  DRIVER = 10 teeth              DRIVEN =  80 teeth",
       "  GEAR RATIO = 8.00              ROLLOUT =  4.19 in/rev"}},
     {"a missing value below half a tooth is stored as 0",
      "13.4028235E38\r212000\r333.5\r410\r6",
-     Units::Imperial,
-     {3.4028235e38f, 12000, 33.5f, 10, 0, 0, 0},
+
+     {Units::Imperial, 3.4028235e38f, 12000, 33.5f, 10, 0, 0, 0},
      0,
      {"  TOP KART SPEED = % 34E+37 mph       PEAK ENGINE RPM = 12000 rpm",
       "  TIRE CIRCUMFERENCE = 33.50 inches", "  DRIVER = 10 teeth              DRIVEN =   0 teeth",
       "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"}},
     {"the smallest engine speed gives a top speed of 0",
      "21.4E-45\r3860\r410\r580\r6",
-     Units::Metric,
-     {0, 1.4e-45f, 860, 10, 80, 8, 107.5f},
+
+     {Units::Metric, 0, 1.4e-45f, 860, 10, 80, 8, 107.5f},
      0,
      {"  TOP KART SPEED =   0 kph       PEAK ENGINE RPM =     0 rpm",
       "  TIRE CIRCUMFERENCE = 860.0 mm", "  DRIVER = 10 teeth              DRIVEN =  80 teeth",
       "  GEAR RATIO = 8.00              ROLLOUT =  108 mm/rev"}},
     {"without units the extremes are stored only where asked",
      "416777216\r5&H7FFFFFFF\r23.4028235E38\r6",
-     Units::Unset,
-     {0, 3.4028235e38f, 0, 16777216, 2147483648.0f, 128, 0},
+
+     {Units::Unset, 0, 3.4028235e38f, 0, 16777216, 2147483648.0f, 128, 0},
      0,
      {"", "", "", ""}},
 };
 
 TEST(ExtremeEntries, StoredAndShownAsTheRulesGiveThem) {
   for (const ExtremeCase& c : kCases) {
-    const char* unitAnswer = c.units == Units::Imperial ? "i\r"
-                             : c.units == Units::Metric ? "m\r"
-                                                        : "\r";
-    Scenario s(Keys(std::string(unitAnswer) + c.keys) + kEscKey);
+    const Units units = c.after.UnitSystem;
+    const char* unitAnswer = units == Units::Imperial ? "i\r"
+                             : units == Units::Metric ? "m\r"
+                                                      : "\r";
+    Scenario s(Keys(std::string(unitAnswer) + c.keys) + kEsc);
     s.Run();
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(s.program.setup, Record(c.units, c.after));
+    EXPECT_EQ(s.program.setup, c.after);
     EXPECT_EQ(s.platform.bells, c.bells);
     ExpectRows(s, 4, c.statusRows);
   }
@@ -223,8 +223,10 @@ TEST(ExtremeEntries, TablesOfTeethTypedBeyondTwoToTheTwentyFour) {
     KartSetup stored;
   } cases[] = {
       {"148\r212000\r31E9\r41000\r516777217\r", "7",
-       Record(Units::Imperial, {48, 12000, 1e9f, 1000, 16777216, 16777.216796875f, 59604.640625f})},
-      {"416777217\r516777217\r", "8", Record(Units::Imperial, {0, 0, 0, 16777216, 16777216, 1, 0})},
+       KartSetup{Units::Imperial, 48, 12000, 1e9f, 1000, 16777216, 16777.216796875f,
+                 59604.640625f}},
+      {"416777217\r516777217\r", "8",
+       KartSetup{Units::Imperial, 0, 0, 0, 16777216, 16777216, 1, 0}},
   };
   for (const auto& c : cases) {
     Scenario typed(Keys(std::string("i\r") + c.keys + c.command));
