@@ -29,6 +29,8 @@ start() {  # start [TERM]: a fresh 80x25 tmux server running the program
   sock="sprk-e2e-$$-$case"
   dir="$work/$case"
   mkdir -p "$dir"
+  # A case may start the program more than once: nothing of an earlier run may pass for this one's.
+  rm -f "$dir/before" "$dir/after" "$dir/status" "$dir/pid" "$dir/stderr"
   local env=()
   [ $# -gt 0 ] && env=(env "TERM=$1")
   tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 \
