@@ -47,8 +47,10 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_af
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
 ASAN_FLAGS = -C cmake/asan-build.cmake
+FUZZ_FLAGS = -C cmake/fuzz-build.cmake
 ifneq ($(CI),)
 ASAN_FLAGS += -DWARNINGS_AS_ERRORS=ON
+FUZZ_FLAGS += -DWARNINGS_AS_ERRORS=ON
 endif
 
 .PHONY: test-asan fuzz soak format-check tidy
@@ -62,7 +64,7 @@ test-asan: deps
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps
-	@cmake -S . -B $(FUZZ_BUILD) -C cmake/fuzz-build.cmake >/dev/null
+	@cmake -S . -B $(FUZZ_BUILD) $(FUZZ_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@$(SANITIZER_ENV) fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
@@ -77,10 +79,13 @@ format-check: deps
 	@clang-format --dry-run -Werror $(CXX_SOURCES)
 	@echo "format-check: $(words $(CXX_SOURCES)) files formatted"
 
-# clang-tidy with .clang-tidy over every translation unit of the ordinary build.
+# clang-tidy with .clang-tidy over every translation unit of the ordinary build and the fuzz
+# targets (their build is only configured here, for its compile commands).
 tidy: configure
-	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|soak|tests|bench)/' >$(BUILD)/tidy.log 2>&1 \
-	  || { grep -E 'error:|warning:' -A3 $(BUILD)/tidy.log | head -n 200; exit 1; }
+	@cmake -S . -B $(FUZZ_BUILD) $(FUZZ_FLAGS) >/dev/null
+	@{ run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|soak|tests|bench)/' \
+	  && run-clang-tidy -quiet -p $(FUZZ_BUILD) -j $(JOBS) '^$(CURDIR)/fuzz/'; } >$(BUILD)/tidy.log 2>&1 \
+	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(error|warning):' -A3 | head -n 200; exit 1; }
 	@echo "tidy: no findings"
 
 # ---- installing and packaging

@@ -9,7 +9,7 @@
 class Platform;
 
 struct Program {
-  explicit Program(Platform& platform) : platform(platform), console(platform) {}
+  explicit Program(Platform& runsOn) : platform(runsOn), console(runsOn) {}
   Platform& platform;
   Console console;
   KartSetup setup;
