@@ -2,7 +2,8 @@
 // row and column, then the keys (fuzz_support.h), always followed by Enter. Checked at every key:
 // the cursor on the screen; at the end: the line at most 255 characters, made only of typed
 // characters and blanks, and shown in the cells where the field began (moved up by whole rows when
-// the screen scrolled).
+// the screen scrolled); where the field cannot have scrolled the screen, every cell of rows 1-24
+// outside the field's 256 positions is as it was before.
 
 #include <cstdint>
 #include <set>
@@ -41,8 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console console(platform);
   platform.Watch(console.Screen());
   console.ClearScreen();
+  // Text all over the screen, so that a cell written outside the field shows.
+  for (int r = 1; r <= kRows; ++r) {
+    console.MoveCursor(Row(r), Column(1));
+    console.WriteText(std::string(kColumns - 1, static_cast<char>('A' + r)));
+  }
   console.MoveCursor(Row(row), Column(column == kColumns + 1 ? kColumns : column));
   if (column == kColumns + 1) console.WriteText("x");  // leaves the cursor past the end of the row
+  const std::string before = ScrollAreaText(console.Screen());
   std::string line;
   try {
     line = EditLine(console);
@@ -61,5 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     found = shown.compare(static_cast<std::size_t>(offset), line.size(), line) == 0;
   }
   INVARIANT(found);
+
+  // The line and the blank or character shown after it take at most 256 positions.
+  const std::size_t span = kMaxLength + 1;
+  if (static_cast<std::size_t>(start) + span <= shown.size()) {
+    INVARIANT(shown.compare(0, static_cast<std::size_t>(start), before, 0,
+                            static_cast<std::size_t>(start)) == 0);
+    const std::size_t after = static_cast<std::size_t>(start) + span;
+    INVARIANT(shown.compare(after, std::string::npos, before, after, std::string::npos) == 0);
+  }
   return 0;
 }
