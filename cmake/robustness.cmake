@@ -1,4 +1,5 @@
-# The key-storm soak in every build; the fuzz targets in the fuzz build (cmake/fuzz-build.cmake).
+# The key-storm soak in every build; the fuzz targets, as libFuzzer binaries in the fuzz build
+# (cmake/fuzz-build.cmake) and as replays of their corpora everywhere else.
 # The sanitizer build is the ordinary one configured with cmake/asan-build.cmake.
 option(FUZZING "Build the libFuzzer targets of fuzz/ (needs clang)" OFF)
 
@@ -8,9 +9,7 @@ target_link_libraries(key_storm PRIVATE sprocket_core)
 target_include_directories(key_storm PRIVATE ${PROJECT_SOURCE_DIR})
 set_target_properties(key_storm PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-if(FUZZING)
-  add_subdirectory(fuzz)
-endif()
+add_subdirectory(fuzz)
 
 # Warnings that find nothing today, for every target of the build (those of later sections too), so
 # that they stay that way. Left out, with their reason: -Wfloat-equal (the rules compare exactly with

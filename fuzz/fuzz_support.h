@@ -10,6 +10,7 @@
 
 #include "console/key.h"
 #include "console/screen.h"
+#include "fuzz/fuzz_target.h"
 #include "platform/scripted_platform.h"
 #include "soak/invariants.h"
 
