@@ -79,13 +79,12 @@ format-check: deps
 	@clang-format --dry-run -Werror $(CXX_SOURCES)
 	@echo "format-check: $(words $(CXX_SOURCES)) files formatted"
 
-# clang-tidy with .clang-tidy over every translation unit of the ordinary build and the fuzz
-# targets (their build is only configured here, for its compile commands).
+# clang-tidy with .clang-tidy over every translation unit of the ordinary build (the fuzz targets
+# are in it as their replays).
 tidy: configure
-	@cmake -S . -B $(FUZZ_BUILD) $(FUZZ_FLAGS) >/dev/null
-	@{ run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|soak|tests|bench)/' \
-	  && run-clang-tidy -quiet -p $(FUZZ_BUILD) -j $(JOBS) '^$(CURDIR)/fuzz/'; } >$(BUILD)/tidy.log 2>&1 \
-	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(error|warning):' -A3 | head -n 200; exit 1; }
+	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|soak|fuzz|tests|bench)/' \
+	  >$(BUILD)/tidy.log 2>&1 \
+	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(error|warning):' | sort -u; exit 1; }
 	@echo "tidy: no findings"
 
 # ---- installing and packaging

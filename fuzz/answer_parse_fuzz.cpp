@@ -78,7 +78,7 @@ void CheckNumber(std::string_view line) {
   // 18 digits and an exponent of at most 9 either way scale by at most 10^27, which extended
   // precision holds exactly: one rounding to extended, then to double, then to single.
   const long double exact = std::strtold(plain.c_str(), nullptr);
-  const float expected = static_cast<float>(static_cast<double>(exact));
+  const auto expected = static_cast<float>(static_cast<double>(exact));
   if (std::isinf(expected)) {
     INVARIANT(answer.error == AnswerError::Overflow);
   } else {

@@ -113,7 +113,7 @@ std::string Written(const TextScreen& screen) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4 || size > 4 + 200) return 0;
-  float value;
+  float value = 0;
   std::memcpy(&value, data, sizeof value);
   const std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
   const std::vector<Field> fields = FieldsOf(text);
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckCursor(console.Screen());
   // Output that fills at most the 24 rows of the scroll area has not scrolled.
   const std::string expected = Expected(text, fields, value);
-  if (expected.size() <= static_cast<std::size_t>(kScrollBottom * kColumns)) {
+  if (expected.size() <= static_cast<std::size_t>(kScrollBottom) * kColumns) {
     INVARIANT(Written(console.Screen()) == expected);
   }
   return 0;

@@ -1,7 +1,9 @@
 // Extreme entries typed at the value prompts, then the solver and both tables: the program always
 // ends, stores and shows only finite values, and shows the screens the README documents for them.
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,11 +43,10 @@ bool ShowsNonFinite(const TextScreen& screen) {
 }
 
 bool AllFinite(const KartSetup& s) {
-  for (Single v : {s.TopSpeed, s.PeakRpm, s.TireCircumference, s.DriverTeeth, s.DrivenTeeth,
-                   s.GearRatio, s.Rollout}) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
+  const std::initializer_list<Single> values = {s.TopSpeed,    s.PeakRpm,     s.TireCircumference,
+                                                s.DriverTeeth, s.DrivenTeeth, s.GearRatio,
+                                                s.Rollout};
+  return std::ranges::all_of(values, [](Single v) { return std::isfinite(v); });
 }
 
 // Each command in a batch of its own, so that every screen is shown before the next key.
@@ -218,8 +219,8 @@ TEST(ExtremeEntries, StoredAndShownAsTheRulesGiveThem) {
 // table shown through the keyboard is the one the stored record gives.
 TEST(ExtremeEntries, TablesOfTeethTypedBeyondTwoToTheTwentyFour) {
   const struct {
-    const char* keys;
-    const char* command;
+    const char* keys = nullptr;
+    const char* command = nullptr;
     KartSetup stored;
   } cases[] = {
       {"148\r212000\r31E9\r41000\r516777217\r", "7",
