@@ -3,7 +3,7 @@
 #include "console/screen.h"
 #include "console/template.h"
 #include "platform/scripted_platform.h"
-#include "screens/kart_setup.h"
+#include "screens/table_row.h"
 
 namespace {
 

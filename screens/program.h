@@ -4,6 +4,7 @@
 
 #include "console/screen.h"
 #include "screens/kart_setup.h"
+#include "screens/table_row.h"
 
 class Platform;
 

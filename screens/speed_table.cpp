@@ -4,7 +4,6 @@
 
 #include "console/template.h"
 #include "screens/main_screen.h"
-#include "screens/missing_value_solver.h"
 #include "screens/page_end.h"
 #include "screens/program.h"
 #include "screens/table_row.h"
