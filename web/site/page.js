@@ -182,8 +182,10 @@ const SprocketPage = (() => {
     let size;
     if (side) {
       const panel = Math.max(150, width * 0.2);
+      touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
       size = Math.min((width - panel - 6) / (80 * cell), height / (25 * 1.2));
     } else {
+      touch.style.width = '';
       const below = touchShown ? touch.getBoundingClientRect().height + 6 : 0;
       const reserve = (endLine.hidden ? 0 : 50) + below;
       size = Math.min(width / (80 * cell), Math.max(height - reserve, 100) / (25 * 1.2));
@@ -248,6 +250,7 @@ const SprocketPage = (() => {
         ? 'The program has ended: ' + programError + '.'
         : 'The program has ended.';
     endLine.hidden = false;
+    screen.classList.add('ended');
     touch.hidden = true;
     layout();
   }
@@ -259,6 +262,7 @@ const SprocketPage = (() => {
   restartButton.addEventListener('click', () => {
     if (running || !restart) return;
     endLine.hidden = true;
+    screen.classList.remove('ended');
     running = true;
     const resume = restart;
     restart = null;

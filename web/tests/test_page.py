@@ -7,6 +7,7 @@ error. Saves screenshots in the folder given.
 Usage: test_page.py --site BUILD/web --program BUILD/sprocketmatic --screenshots DIR
 """
 import argparse
+import json
 import sys
 import time
 import traceback
@@ -157,6 +158,8 @@ def end_of_program_and_restart(page):
         assert b.evaluate("!document.getElementById('end-line').hidden"), script
         assert b.evaluate("document.getElementById('end-text').textContent") == \
             "The program has ended.", script
+        if not last_key:
+            b.screenshot(page.screenshots / "ended.png")
         final = page.rows()
         page.type("i{Enter}7")  # the keyboard does nothing more
         assert page.rows() == final, script
@@ -177,6 +180,42 @@ def copying_a_selection_leaves_the_table_standing(page):
     b.evaluate("getSelection().removeAllRanges()")
     page.type("{Ctrl+C}")  # without a selection it is a key: the table ends
     expect_rows(page, WORKED_EXAMPLE + "7{Ctrl+C}", "after Ctrl+C without a selection")
+
+
+# Keyboard events the page leaves to the browser (its default action goes ahead, the program gets
+# nothing), and ones it takes for the program.
+FOR_THE_BROWSER = [
+    {"key": "F5"}, {"key": "r", "ctrlKey": True}, {"key": "R", "ctrlKey": True, "shiftKey": True},
+    {"key": "+", "ctrlKey": True}, {"key": "-", "ctrlKey": True}, {"key": "0", "ctrlKey": True},
+    {"key": "Tab", "ctrlKey": True}, {"key": "PageDown", "ctrlKey": True},
+    {"key": "3", "ctrlKey": True}, {"key": "a", "metaKey": True}, {"key": "Shift"},
+    {"key": "Dead"}, {"key": "AudioVolumeUp"},
+]
+FOR_THE_PROGRAM = [
+    {"key": "a"}, {"key": "Enter"}, {"key": "Escape"}, {"key": "F1"}, {"key": "x", "altKey": True},
+    {"key": "c", "ctrlKey": True}, {"key": "Tab"}, {"key": "ArrowLeft", "ctrlKey": True},
+]
+
+
+@test
+def browser_shortcuts_keep_working(page):
+    page.load()
+    page.type("i{Enter}4")
+    b = page.browser
+    for events, taken in ((FOR_THE_BROWSER, False), (FOR_THE_PROGRAM, True)):
+        for init in events:
+            result = b.evaluate(f"""(() => {{
+                const before = SprocketPage.stats.frames;
+                const event = new KeyboardEvent('keydown',
+                    Object.assign({{bubbles: true, cancelable: true}}, {json.dumps(init)}));
+                const notPrevented = window.dispatchEvent(event);
+                return {{notPrevented, idle: SprocketPage.idle()}};
+            }})()""")
+            assert result["notPrevented"] != taken, f"{init}: taken {not result['notPrevented']}"
+            assert result["idle"] != taken, f"{init}: reached the program {not result['idle']}"
+            if taken:
+                page.load()
+                page.type("i{Enter}4")
 
 
 def tap(browser, key):
