@@ -139,9 +139,10 @@ class Browser:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=20, what=None):
+        """Until the expression (or the promise it gives) is true."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
+            if self.evaluate(expression, await_promise=True):
                 return
             time.sleep(0.02)
         raise AssertionError(f"timed out waiting for {what or expression}")

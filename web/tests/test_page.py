@@ -8,7 +8,9 @@ Usage: test_page.py --site BUILD/web --program BUILD/sprocketmatic --screenshots
 """
 import argparse
 import json
+import shutil
 import sys
+import tempfile
 import time
 import traceback
 from pathlib import Path
@@ -304,6 +306,34 @@ def works_offline_after_one_visit(page):
         expect_rows(page, WORKED_EXAMPLE, "offline")
     finally:
         page.server = StaticServer(page.site)
+
+
+@test
+def a_new_version_replaces_the_old_one(page):
+    b = page.browser
+    with tempfile.TemporaryDirectory(prefix="sprocket-site-") as folder:
+        site = Path(folder) / "web"
+        shutil.copytree(page.site, site)
+        server = StaticServer(site)
+        try:
+            b.call("Page.navigate", {"url": server.url})
+            wait_until_idle(b)
+            b.wait_for("navigator.serviceWorker.controller !== null", what="the service worker")
+            # A new version goes up: another page title and another worker.
+            index = site / "index.html"
+            index.write_text(index.read_text().replace("<title>SPROCKETMATIC", "<title>NEW"))
+            worker = site / "sw.js"
+            worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'new"))
+            b.call("Page.reload")  # this visit still shows the old version, and fetches the new
+            wait_until_idle(b)
+            assert b.evaluate("document.title") == "SPROCKETMATIC", "replaced too early"
+            b.wait_for("caches.keys().then(k => k.length === 1 && k[0].includes('-new'))",
+                       what="the new version's cache alone")
+            b.call("Page.reload")
+            wait_until_idle(b)
+            assert b.evaluate("document.title") == "NEW", "the old version is still shown"
+        finally:
+            server.stop()
 
 
 def main():
