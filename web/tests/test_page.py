@@ -293,11 +293,15 @@ def touch_keys_give_the_typed_results(page):
 
 
 @test
-def works_offline_after_one_visit(page):
+def works_offline_after_one_visit_and_installs(page):
     b = page.browser
     page.load()
     b.wait_for("navigator.serviceWorker.controller !== null", what="the service worker")
     b.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
+    manifest = b.call("Page.getAppManifest")
+    assert manifest["errors"] == [], manifest["errors"]
+    installability = b.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    assert installability == [], f"cannot be added to the home screen: {installability}"
     page.server.stop()
     try:
         page.load()
