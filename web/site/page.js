@@ -32,6 +32,10 @@ const SprocketPage = (() => {
   // key took to reach the rows.
   const stats = {frames: 0, bells: 0, keyToFrame: [], keyToPaint: []};
   let keyTime = null;
+  function record(figures, value) {
+    if (figures.length >= 1000) figures.shift();  // the latest keys are enough
+    figures.push(value);
+  }
 
   function push(event) {
     if (!running) return;
@@ -217,8 +221,8 @@ const SprocketPage = (() => {
     if (keyTime !== null && queue.length === 0) {
       const start = keyTime;
       keyTime = null;
-      stats.keyToFrame.push(performance.now() - start);
-      requestAnimationFrame(() => stats.keyToPaint.push(performance.now() - start));
+      record(stats.keyToFrame, performance.now() - start);
+      requestAnimationFrame(() => record(stats.keyToPaint, performance.now() - start));
     }
   }
 
@@ -277,7 +281,7 @@ const SprocketPage = (() => {
 
   useTouchKeys(coarsePointer.matches);
   return {takeKey, keyArrived, showRow, frameDone, bell, ended, restartPressed, idle, stats,
-          push, get running() { return running; }, get touchKeys() { return touchKeys; }};
+          get touchKeys() { return touchKeys; }};
 })();
 
 if ('serviceWorker' in navigator) {
