@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The page's figures in headless Chromium: what a phone downloads (raw and gzipped), load to the
 first frame (first visit and from the service worker's cache), key to frame, and the CPU the page
-uses while the program waits at the menu. Fails when the page uses CPU while idle.
+uses while the program waits at the menu. Fails when the page uses CPU while idle, or when the site is 1 MiB or more.
 
 Usage: bench_page.py BUILD/web
 """
@@ -39,6 +39,9 @@ def main():
     packed = sum(len(gzip.compress(p.read_bytes(), 9)) for p in files)
     print(f"download: {len(files)} files, {raw / 1024:.1f} KiB, {packed / 1024:.1f} KiB gzipped "
           f"(goal: under 1024 KiB)")
+    if raw >= 1 << 20:
+        print("bench_page: FAIL, a phone downloads 1 MiB or more")
+        return 1
 
     server = StaticServer(site)
     try:
