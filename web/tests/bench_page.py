@@ -79,18 +79,11 @@ def main():
             wait_until_idle(browser)
             time.sleep(0.5)
             browser.call("Performance.enable")
-            before = metrics(browser)
-            cpu_before = renderer_cpu(browser)
-            time.sleep(IDLE_SECONDS)
-            after = metrics(browser)
-            cpu_after = renderer_cpu(browser)
-            task_ms = (after["TaskDuration"] - before["TaskDuration"]) * 1000
-            script_ms = (after["ScriptDuration"] - before["ScriptDuration"]) * 1000
-            line = (f"CPU at the menu over {IDLE_SECONDS} s: main thread tasks {task_ms:.1f} ms, "
-                    f"script {script_ms:.1f} ms")
-            if cpu_before is not None and cpu_after is not None:
-                line += f", renderer process {(cpu_after - cpu_before) * 1000:.1f} ms"
-            print(line)
+            # The first seconds after a load also hold the browser's background work on the
+            # program (compiling the WebAssembly further, the service worker's cache); the
+            # second window is the page alone, waiting.
+            idle_cpu(browser, "at the menu, just after the keys")
+            task_ms = idle_cpu(browser, "at the menu, the next")
             if task_ms >= 10:
                 print("bench_page: FAIL, the page works while the program waits")
                 return 1
@@ -99,6 +92,21 @@ def main():
     finally:
         server.stop()
     return 0
+
+
+def idle_cpu(browser, where):
+    """Prints the CPU the page uses over IDLE_SECONDS; gives the main thread's milliseconds."""
+    before, cpu_before = metrics(browser), renderer_cpu(browser)
+    time.sleep(IDLE_SECONDS)
+    after, cpu_after = metrics(browser), renderer_cpu(browser)
+    task_ms = (after["TaskDuration"] - before["TaskDuration"]) * 1000
+    script_ms = (after["ScriptDuration"] - before["ScriptDuration"]) * 1000
+    line = (f"CPU {where} over {IDLE_SECONDS} s: main thread tasks {task_ms:.1f} ms, "
+            f"script {script_ms:.1f} ms")
+    if cpu_before is not None and cpu_after is not None:
+        line += f", renderer process {(cpu_after - cpu_before) * 1000:.1f} ms"
+    print(line)
+    return task_ms
 
 
 def metrics(browser):
