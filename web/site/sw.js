@@ -2,8 +2,8 @@
 // Keeps every file of the site in a cache of this version, so that after one visit the page works
 // with the network off. A new version of the site comes with another sw.js: the browser installs
 // it on the next visit, it fills a cache of its own and removes the old one.
-const VERSION = '@VERSION@';
-const FILES = @FILES@;
+const VERSION = '@VERSION@';  // the site's contents, hashed
+const FILES = [/* @FILES@ */];  // filled in by web/tools/make_site.py
 const CACHE = 'sprocketmatic-' + VERSION;
 
 self.addEventListener('install', (event) => {

@@ -74,8 +74,11 @@ def main():
     for name in files:
         digest.update(name.encode() + b"\0" + (output / name).read_bytes())
     worker = (sources / "sw.js").read_text()
+    for placeholder in ("@VERSION@", "[/* @FILES@ */]"):
+        if placeholder not in worker:
+            sys.exit(f"make_site.py: sw.js has no {placeholder}")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
-    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    worker = worker.replace("[/* @FILES@ */]", json.dumps(["./"] + files))
     (output / "sw.js").write_text(worker)
 
 
