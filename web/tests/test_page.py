@@ -16,8 +16,8 @@ import traceback
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import (Browser, StaticServer, native_final_screen, page_rows,  # noqa: E402
-                     type_keys, wait_until_idle)
+from browser import (PAGE_ROWS, Browser, StaticServer, native_final_screen,  # noqa: E402
+                     page_rows, type_keys, wait_until_idle)
 
 WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
@@ -133,6 +133,8 @@ def colours_and_cursor(page):
                 row: [...row.parentElement.children].indexOf(row) + 1, column,
                 shape: cursor.className};
     })()""")
+    lengths = b.evaluate(f"{PAGE_ROWS}.map(text => [...text].length)")
+    assert lengths == [80] * 25, f"rows of the grid: {lengths}"
     assert look["colour"] == "rgb(255, 255, 255)", look
     assert look["background"] == "rgb(0, 0, 0)", look
     prompt = "  ENTER 'm' FOR millimeters OR 'i' FOR inches? "
