@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/program.h"
 #include "screens/info_pages.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"
+#include "screens/program.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
@@ -18,8 +18,6 @@ using Command = void (*)(Program&);
 constexpr std::array<Command, 10> kDigitCommands = {
     nullptr,          EnterTopSpeed,      EnterPeakRpm,   EnterTireCircumference, EnterDriverTeeth,
     EnterDrivenTeeth, MissingValueSolver, ShowSpeedTable, ShowRatioChart,         nullptr};
-
-constexpr char kEsc = 27;
 
 void RunLetterCommands(Program& program, char c) {
   // Each test stands on its own, as the key table lists them.
@@ -52,6 +50,6 @@ void MenuLoop(Program& program) {
       DrawMainScreen(program);
     }
     // An extended key (two characters) does nothing and draws nothing.
-    if (key.size() == 1 && key[0] == kEsc) console.EndProgram();
+    if (key.size() == 1 && key[0] == static_cast<char>(code::Esc)) console.EndProgram();
   }
 }

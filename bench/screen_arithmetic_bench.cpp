@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/program.h"
-#include "platform/platform.h"
+#include "console/platform.h"
 #include "screens/missing_value_solver.h"
+#include "screens/program.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "app/program.h"
 #include "console/line_input.h"
+#include "screens/main_screen.h"
+#include "screens/program.h"
 
 namespace {
 
@@ -34,19 +35,13 @@ std::string_view PromptFor(const Prompts& prompts, Units units) {
   return prompts.unset;
 }
 
-// Asks on row 10 and stores the answer as typed; without a prompt the field keeps its value.
+// Asks on the question row and stores the answer as typed; without a prompt the field keeps its
+// value.
 void Enter(Program& program, const Prompts& prompts, Single KartSetup::*field) {
-  program.console.MoveCursor(Row(10), Column(1));
+  program.console.MoveCursor(kQuestionRow, Column(1));
   const std::string_view prompt = PromptFor(prompts, program.setup.UnitSystem);
   if (prompt.empty()) return;
   program.setup.*field = ReadNumber(program.console, prompt);
-}
-
-// A quotient that does not fit a single is not stored, like one with a zero divisor.
-void StoreQuotient(Single& target, Single dividend, Single divisor) {
-  if (divisor == 0) return;
-  const Extended quotient = Extended{dividend} / Extended{divisor};
-  if (FitsSingle(quotient)) target = StoreSingle(quotient);
 }
 
 }  // namespace
@@ -68,10 +63,4 @@ void EnterDriverTeeth(Program& program) {
 void EnterDrivenTeeth(Program& program) {
   Enter(program, kDrivenTeeth, &KartSetup::DrivenTeeth);
   UpdateDerived(program.setup);
-}
-
-void UpdateDerived(KartSetup& setup) {
-  StoreQuotient(setup.GearRatio, setup.DrivenTeeth, setup.DriverTeeth);
-  // Divides by the stored ratio: this quotient rounded to single, or the old value.
-  StoreQuotient(setup.Rollout, setup.TireCircumference, setup.GearRatio);
 }

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "console/numbers.h"
-#include "tests/differential/extended_cases.h"
-#include "tests/differential/hardware.h"
+#include "differential/extended_cases.h"
+#include "differential/hardware.h"
 
 namespace {
 

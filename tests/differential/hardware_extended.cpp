@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/extended.h"
-#include "tests/differential/hardware.h"
+#include "differential/hardware.h"
 
 Extended::Extended(float value) { *this = FromHardware(value); }
 Extended::Extended(double value) { *this = FromHardware(value); }

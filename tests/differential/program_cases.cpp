@@ -12,16 +12,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/program.h"
 #include "console/number_parse.h"
 #include "console/program_end.h"
+#include "differential/extended_cases.h"
 #include "platform/scripted_platform.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"
+#include "screens/program.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
-#include "tests/differential/extended_cases.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// What stands in for the PC's video, keyboard and DOS services. Three implementations: the
-// terminal, the stream (standard input not a terminal) and a scripted one for tests.
+// The console's port: what stands in for the PC's video, keyboard and DOS services. Written in the
+// console's types and called only by Console; platform/ implements it three times: the terminal,
+// the stream (standard input not a terminal) and a scripted one for tests.
 
 #include <chrono>
 #include <optional>
@@ -25,4 +26,7 @@ class Platform {
   // The program has ended with this final screen: restore the terminal, and write the final screen
   // to standard output where that is not a terminal.
   virtual void Finish(const TextScreen& finalScreen) = 0;
+  // After Finish: the final screen was due on standard output but could not be written there
+  // (the platform has said so on standard error).
+  virtual bool FinalScreenLost() const { return false; }
 };
