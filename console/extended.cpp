@@ -267,12 +267,19 @@ Extended operator/(Extended a, Extended b) {
   if (IsZero(a)) return negative ? -Extended{} : Extended{};
   const Unpacked x = Unpack(a);
   const Unpacked y = Unpack(b);
-  // 64 quotient bits and two more, then the remainder as the sticky bit.
+  // 64 or 65 quotient bits from one wide division, two more by long division of the remainder,
+  // then what remains as the sticky bit.
   const Wide numerator = Wide{x.significand} << 64;
   Wide quotient = numerator / y.significand;
-  Wide remainder = numerator % y.significand;
-  quotient = quotient << 2 | (remainder << 2) / y.significand;
-  remainder = (remainder << 2) % y.significand;
+  Wide remainder = numerator - quotient * y.significand;
+  for (int bit = 0; bit < 2; ++bit) {
+    remainder <<= 1;
+    quotient <<= 1;
+    if (remainder >= y.significand) {
+      remainder -= y.significand;
+      quotient |= 1;
+    }
+  }
   return Pack(negative, quotient, x.exponent - y.exponent - 66, remainder != 0);
 }
 

@@ -12,15 +12,16 @@ class Extended {
  public:
   constexpr Extended() = default;  // +0
   // Exact: every integer of up to 64 bits, every single and every double has a 64-bit form.
+  // Implicit, so that the formulas mix singles and literals with extended values as written.
   template <std::integral Integer>
-  constexpr Extended(Integer value) {  // NOLINT(google-explicit-constructor): reads like a literal
+  constexpr Extended(Integer value) {
     const bool negative = value < 0;
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
     if (negative) magnitude = 0 - magnitude;
     *this = FromInteger(negative, magnitude);
   }
-  Extended(float value);   // NOLINT(google-explicit-constructor)
-  Extended(double value);  // NOLINT(google-explicit-constructor)
+  Extended(float value);
+  Extended(double value);
 
   // Rounded to nearest, ties to even, as storing does; beyond the range the result is infinite.
   explicit operator float() const;

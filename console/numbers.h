@@ -21,4 +21,7 @@ inline bool FitsSingle(Extended value) { return std::isfinite(StoreSingle(value)
 inline Extended FloorExtended(Extended value) { return Floor(value); }
 
 // 10 raised to -5 in extended precision: the power rounded once, 1 / 10^5 (10^5 is exact).
-inline Extended TenToMinusFive() { return Extended{1} / Extended{100000}; }
+inline Extended TenToMinusFive() {
+  static const Extended kPower = Extended{1} / Extended{100000};
+  return kPower;
+}
