@@ -7,6 +7,10 @@ if(BUILD_TESTING)
   target_link_libraries(browser_rules_tests PRIVATE sprocket_browser sprocket_core GTest::gtest_main)
   gtest_discover_tests(browser_rules_tests DISCOVERY_TIMEOUT 30)
 
+  # The page runs the build machine's program: not in a cross build.
+  if(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
   add_test(NAME browser.page
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/test_page.py
                    --site ${CMAKE_BINARY_DIR}/web --program $<TARGET_FILE:sprocketmatic>
