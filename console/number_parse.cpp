@@ -57,7 +57,7 @@ bool DecimalTypeFits(const ScannedNumber& number) {
 Conversion ConvertDecimal(const ScannedNumber& number) {
   const int exponent = std::clamp(number.digitExponent + number.exponent, kSmallestTotalExponent,
                                   kLargestTotalExponent);
-  Extended magnitude = static_cast<Extended>(number.digits);
+  Extended magnitude{number.digits};
   if (exponent >= 0) {
     magnitude *= PowerOfTen(exponent);
   } else {
