@@ -7,7 +7,8 @@
 
 namespace {
 
-using Wide = unsigned __int128;
+// A compiler extension (GCC and clang), marked as one so that -Wpedantic accepts it.
+__extension__ using Wide = unsigned __int128;
 
 // std::bit_cast, which not every standard library has yet (emscripten's): the same bits as another
 // type of the same size.
@@ -312,8 +313,9 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
   }
   const auto order = magnitude(a) <=> magnitude(b);
-  if (order == 0) return std::partial_ordering::equivalent;
-  return (order < 0) != aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+  if (order == std::strong_ordering::equal) return std::partial_ordering::equivalent;
+  return (order == std::strong_ordering::less) != aNegative ? std::partial_ordering::less
+                                                            : std::partial_ordering::greater;
 }
 
 Extended Floor(Extended value) {

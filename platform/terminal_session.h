@@ -27,8 +27,8 @@ class TerminalUnavailable : public std::runtime_error {
     CannotMoveCursor,  // a description without cursor addressing (dumb)
     NoTerminal,        // nothing to draw on or read from
   };
-  TerminalUnavailable(Reason reason, const std::string& what)
-      : std::runtime_error(what), reason(reason) {}
+  TerminalUnavailable(Reason why, const std::string& what)
+      : std::runtime_error(what), reason(why) {}
   Reason reason;
 };
 

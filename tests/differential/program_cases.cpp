@@ -62,7 +62,8 @@ KartSetup RandomSetup(Random& random) {
                           Units::Unset};
   setup.UnitSystem = kUnits[random() % std::size(kUnits)];
   const bool metric = setup.UnitSystem == Units::Metric;
-  setup.TopSpeed = FieldValue(random, metric ? 40 : 25, metric ? 180 : 110, random() % 3);
+  setup.TopSpeed =
+      FieldValue(random, metric ? 40 : 25, metric ? 180 : 110, static_cast<int>(random() % 3));
   setup.PeakRpm = FieldValue(random, 4000, 20000, 0);
   setup.TireCircumference =
       metric ? FieldValue(random, 700, 1300, 1) : FieldValue(random, 28, 44, 2);
