@@ -35,7 +35,8 @@ clean:
 	rm -rf $(BUILD)
 
 # ---- sanitizers, fuzzing and the style gates
-# make test-asan: the program and every test under AddressSanitizer and UBSan, end-to-end included.
+# make test-asan: the program and every test under AddressSanitizer and UBSan, end-to-end included
+# (not the browser's page: it runs the WebAssembly build, which no sanitizer sees).
 # make fuzz [FUZZ_SECONDS=N]: every fuzz target for N seconds (default 60), side by side.
 # make soak: a million random keys through the program in-process, then stream-mode runs of the
 # sanitizer build.
@@ -61,7 +62,7 @@ CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE browser
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) $(FUZZ_FLAGS) >/dev/null
