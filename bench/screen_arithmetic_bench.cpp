@@ -13,10 +13,10 @@ class KeyAlwaysWaiting : public Platform {
  public:
   std::optional<KeyPress> TakeKey() override { return KeyPress{' ', 0x39}; }
   void WaitForInput() override {}
-  void Show(const TextScreen&) override {}
+  void Show(const TextScreen& /*screen*/) override {}
   void Bell() override {}
-  void Pause(std::chrono::milliseconds) override {}
-  void Finish(const TextScreen&) override {}
+  void Pause(std::chrono::milliseconds /*time*/) override {}
+  void Finish(const TextScreen& /*finalScreen*/) override {}
 };
 
 KartSetup MetricSetup() {

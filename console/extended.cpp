@@ -62,7 +62,7 @@ int BitLength(Wide m) {
 Rounded RoundToNearestEven(Wide m, int exponent, bool sticky, const Format& format) {
   int lowestBit = std::max(exponent + BitLength(m) - format.precision, format.smallestBit);
   const int drop = lowestBit - exponent;
-  Wide kept;
+  Wide kept = 0;
   bool half = false;
   bool rest = sticky;
   if (drop <= 0) {
@@ -151,7 +151,7 @@ Extended AddFinite(Unpacked a, Unpacked b) {
   // in the lowest place, which lies far below any rounding boundary of the result.
   const Wide big = Wide{a.significand} << 63;
   const unsigned distance = static_cast<unsigned>(a.exponent - b.exponent);
-  Wide small;
+  Wide small = 0;
   if (distance >= 127) {
     small = 1;
   } else {

@@ -66,7 +66,8 @@ class Extended {
   static constexpr Extended FromInteger(bool negative, std::uint64_t magnitude) {
     if (magnitude == 0) return FromBits(negative ? 0x8000 : 0, 0);
     int shift = 0;
-    while ((magnitude >> 63) == 0) {
+    // The analyzer cannot see that a magnitude that is not zero has a top bit to find.
+    while ((magnitude >> 63) == 0) {  // NOLINT(clang-analyzer-core.UndefinedBinaryOperatorResult)
       magnitude <<= 1;
       ++shift;
     }

@@ -20,7 +20,9 @@ class PowerOfFive {
     if (carry != 0) limbs_[used_++] = static_cast<std::uint32_t>(carry);
   }
 
-  int BitLength() const { return 32 * (used_ - 1) + std::bit_width(limbs_[used_ - 1]); }
+  int BitLength() const {
+    return 32 * (used_ - 1) + static_cast<int>(std::bit_width(limbs_[used_ - 1]));
+  }
   bool Bit(int i) const { return (limbs_[i / 32] >> (i % 32)) & 1; }
 
   // The value rounded to 64 significant bits (ties to even), as significand * 2^exponent.

@@ -119,7 +119,7 @@ std::optional<KeyPress> ModifiedKey(std::string_view name) {
 }
 
 // Function key n as curses numbers them: 13-24 are Shift+F1-F12, 25-36 Ctrl, 49-60 Alt.
-KeyPress FunctionKey(int n) {
+KeyPress FunctionKey(int n) {  // NOLINT(misc-no-recursion): once, for Alt with a plain key
   constexpr int kFirstAlt = 49;
   if (n >= kFirstAlt && n < kFirstAlt + 12) return AltKey(FunctionKey(n - kFirstAlt + 1));
   struct Group {
@@ -153,7 +153,7 @@ constexpr KeyPress Ch(char c) { return KeyPress::Char(static_cast<std::uint8_t>(
 
 struct AltCode {
   KeyPress key;  // letters in lower case
-  std::uint8_t alt;
+  std::uint8_t alt = 0;
 };
 
 // The PC's Alt scan codes, of the keys with a character and of those without.

@@ -29,6 +29,8 @@ class RawKeysPlatform : public Platform {
     EnterRawMode();
   }
   ~RawKeysPlatform() override { LeaveRawMode(); }
+  RawKeysPlatform(const RawKeysPlatform&) = delete;
+  RawKeysPlatform& operator=(const RawKeysPlatform&) = delete;
 
   std::optional<KeyPress> TakeKey() override {
     HandleSignals();
@@ -58,7 +60,7 @@ class RawKeysPlatform : public Platform {
   }
 
   // Nothing can be drawn.
-  void Show(const TextScreen&) override {}
+  void Show(const TextScreen& /*screen*/) override {}
   void Bell() override {}
 
   void Pause(std::chrono::milliseconds time) override {

@@ -27,7 +27,7 @@ class ScriptedPlatform : public Platform {
   void WaitForInput() override;
   void Show(const TextScreen& screen) override;
   void Bell() override { ++bells; }
-  void Pause(std::chrono::milliseconds) override { ++pauses; }
+  void Pause(std::chrono::milliseconds /*time*/) override { ++pauses; }
   void Finish(const TextScreen& finalScreen) override;
 
   int bells = 0;

@@ -30,9 +30,9 @@ class StreamPlatform : public Platform {
   }
 
   // Nothing is written while the program runs.
-  void Show(const TextScreen&) override {}
+  void Show(const TextScreen& /*screen*/) override {}
   void Bell() override {}
-  void Pause(std::chrono::milliseconds) override {}
+  void Pause(std::chrono::milliseconds /*time*/) override {}
 
   void Finish(const TextScreen& screen) override {
     if (!finished_) lost_ = !WriteFinalScreen(out_, screen);

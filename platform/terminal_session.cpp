@@ -61,7 +61,10 @@ cchar_t CursesCell(wchar_t glyph, std::uint8_t attribute, ColourMode mode) {
 }
 
 bool IsCapability(const char* value) {
-  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+  // curses marks a cancelled capability with the address -1.
+  return value != nullptr &&
+         value != reinterpret_cast<const char*>(-1) &&  // NOLINT(performance-no-int-to-ptr)
+         *value != '\0';
 }
 
 // The terminal curses draws on: outputFd when that is one, else the terminal the keys come from
@@ -228,7 +231,7 @@ void TerminalSession::SetUpKeys() {
       char* bound = keybound(code, i);
       if (bound == nullptr) break;
       if (std::strlen(bound) == 1) singleBytes.emplace_back(bound);
-      std::free(bound);
+      std::free(bound);  // NOLINT(cppcoreguidelines-no-malloc): keybound's memory is malloc's
     }
   }
   for (const std::string& bytes : singleBytes) define_key(bytes.c_str(), 0);
@@ -270,7 +273,8 @@ KeyPress TerminalSession::KeyOfCode(int code) const {
 void TerminalSession::Draw(const TextScreen& model) {
   if (&model != &shown_) shown_ = model;
   if (Restored()) return;
-  int rows = 0, columns = 0;
+  int rows = 0;
+  int columns = 0;
   getmaxyx(stdscr, rows, columns);
   drawnRows_ = rows;
   drawnColumns_ = columns;
@@ -299,7 +303,8 @@ void TerminalSession::Draw(const TextScreen& model) {
     return;
   }
   for (int r = 0; r < view.rows; ++r) {
-    const auto& cells = model.cells[static_cast<std::size_t>(view.firstRow - 1 + r)];
+    const int row = view.firstRow - 1 + r;
+    const auto& cells = model.cells[static_cast<std::size_t>(row)];
     for (int c = 0; c < kColumns; ++c) {
       const Cell& cell = cells[static_cast<std::size_t>(c)];
       const cchar_t character = CursesCell(glyphs_[cell.character], cell.attribute, colourMode_);
@@ -359,7 +364,8 @@ void TerminalSession::FollowSize() {
       (size.ws_row != LINES || size.ws_col != COLS)) {
     resizeterm(size.ws_row, size.ws_col);
   }
-  int rows = 0, columns = 0;
+  int rows = 0;
+  int columns = 0;
   getmaxyx(stdscr, rows, columns);
   if (rows != drawnRows_ || columns != drawnColumns_) Redraw();
 }

@@ -38,7 +38,7 @@ class TerminalSession : private KeyCodeSource {
   // else on the controlling terminal. terminalType names the description to drive it with;
   // nullptr takes TERM's.
   TerminalSession(int inputFd, int outputFd, const char* terminalType = nullptr);
-  ~TerminalSession();
+  ~TerminalSession() override;
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 

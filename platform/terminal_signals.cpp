@@ -10,7 +10,7 @@
 namespace {
 
 // The one piece of process-wide state a handler can reach.
-volatile sig_atomic_t gWriteFd = -1;
+volatile sig_atomic_t gWriteFd = -1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void WriteSignalByte(int number) {
   const int savedErrno = errno;
@@ -61,7 +61,7 @@ void SignalPipe::WaitForSignal(std::chrono::milliseconds atMost) const {
 PendingSignals SignalPipe::Take() {
   PendingSignals pending;
   unsigned char bytes[64];
-  ssize_t count;
+  ssize_t count = 0;
   while ((count = read(readFd_, bytes, sizeof bytes)) > 0) {
     for (ssize_t i = 0; i < count; ++i) {
       switch (bytes[i]) {

@@ -53,5 +53,5 @@ class SignalPipe {
     struct sigaction action;
     bool installed;
   };
-  Saved saved_[7];
+  Saved saved_[7] = {};
 };

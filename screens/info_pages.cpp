@@ -1,5 +1,6 @@
 #include "screens/info_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -16,10 +17,8 @@ namespace {
 // The shipper's lines must each take one row; the About page keeps a margin.
 template <std::size_t N>
 constexpr bool AllShorterThan(const std::array<std::string_view, N>& lines, std::size_t limit) {
-  for (std::string_view line : lines) {
-    if (line.size() >= limit) return false;
-  }
-  return true;
+  return std::all_of(lines.begin(), lines.end(),
+                     [limit](std::string_view line) { return line.size() < limit; });
 }
 static_assert(AllShorterThan(shipper::kAboutTools, 74) &&
               AllShorterThan(shipper::kAboutReasons, 74) &&

@@ -119,6 +119,7 @@ inline Extended HalfUnitOf(Random& random, Extended a) {
 // An odd significand of the given width, placed at the top: products of two such have exactly
 // the width for a tie when the widths add up to 65.
 inline Extended OddOfWidth(Random& random, int width, int biased) {
+  // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): widths are 1 to 64
   std::uint64_t m = Bits(random, width) | 1 | std::uint64_t{1} << (width - 1);
   return Make(OneIn(random, 2), biased, m << (64 - width));
 }

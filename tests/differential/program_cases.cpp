@@ -42,7 +42,7 @@ float FieldValue(Random& random, float low, float high, int decimals) {
     case 3:
       return Uniform(random, low, high, 0) + 0.5f;
     case 4: {  // any finite single
-      float value;
+      float value = 0;
       do value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
       while (!std::isfinite(value));
       return value;

@@ -40,7 +40,7 @@ class RecordingPlatform : public ScriptedPlatform {
 // further batch arrives after a wait. Enter follows the last batch.
 struct Edit {
   explicit Edit(std::vector<KeyScript> batches, int row = 10, int column = 1,
-                std::function<void(Console&)> before = {})
+                const std::function<void(Console&)>& before = {})
       : platform(batches.front()), console(platform) {
     for (std::size_t i = 1; i < batches.size(); ++i) platform.ThenType(batches[i]);
     platform.ThenType(kEnter);

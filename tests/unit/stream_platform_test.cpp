@@ -48,7 +48,7 @@ class StreamFixture : public ::testing::Test {
   std::string Output() {
     std::string text;
     std::rewind(output_);
-    for (int c; (c = std::fgetc(output_)) != EOF;) text += static_cast<char>(c);
+    for (int c = 0; (c = std::fgetc(output_)) != EOF;) text += static_cast<char>(c);
     return text;
   }
 
