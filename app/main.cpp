@@ -1,12 +1,41 @@
-// The entry point: picks the platform, runs the program, reports a program error after the
-// terminal is restored.
+// The entry point: answers --help and --version, picks the platform, runs the program, reports a
+// program error after the terminal is restored.
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "platform/terminal_platform.h"
 
-int main() {
+namespace {
+
+// Exit status for a command line the program does not take, as the usual tools give it.
+constexpr int kUsageStatus = 2;
+
+int Print(std::FILE* stream, const std::string& text, int status) {
+  std::fputs(text.c_str(), stream);
+  return std::fflush(stream) == 0 ? status : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine line = ParseCommandLine(arguments);
+  switch (line.action) {
+    case CommandLineAction::ShowHelp:
+      return Print(stdout, HelpText(), 0);
+    case CommandLineAction::ShowVersion:
+      return Print(stdout, VersionText(), 0);
+    case CommandLineAction::Refuse:
+      return Print(stderr, RefusalText(line.refused), kUsageStatus);
+    case CommandLineAction::Run:
+      break;
+  }
+
   std::unique_ptr<Platform> platform = MakePlatformForStandardInput();
   Program program(*platform);
   const RunOutcome outcome = RunProgram(program);
