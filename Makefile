@@ -37,6 +37,21 @@ clean:
 # ---- sanitizers, fuzzing and the style gates
 
 # ---- installing and packaging
+# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program, its manual, the README and a desktop
+# entry. `make uninstall` (same DESTDIR) removes what the last install put in place.
+PREFIX ?= /usr/local
+.PHONY: install uninstall package
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+# $(BUILD)/sprocketmatic_<version>_amd64.deb
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic debian_files
+	@cd $(BUILD) && cpack -G DEB
 
 # ---- the browser build
 
