@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/program.h"
+#include "app/run.h"
 #include "platform/terminal_platform.h"
+#include "screens/program.h"
 
 namespace {
 

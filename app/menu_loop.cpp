@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/program.h"
 #include "screens/info_pages.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"
+#include "screens/program.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"

@@ -4,5 +4,3 @@ struct Program;
 
 // Sets the colours once, asks the unit question and enters the menu loop.
 void StartUp(Program& program);
-// The unit question; sets KartSetup.UnitSystem.
-void SelectUnits(Program& program);

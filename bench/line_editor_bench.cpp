@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/line_input.h"
+#include "console/line_editor.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
 

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/kart_setup.h"
 #include "console/screen.h"
 #include "console/template.h"
 #include "platform/scripted_platform.h"
+#include "screens/table_row.h"
 
 namespace {
 

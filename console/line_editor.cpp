@@ -1,5 +1,7 @@
 // EditLine: the line editor behind both question operations.
 
+#include "console/line_editor.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "console/line_input.h"
 #include "console/screen.h"
 
 namespace {

@@ -8,8 +8,6 @@
 
 class Console;
 
-// The accepted edit line (up to 255 characters of the screen's code page).
-std::string EditLine(Console& console);
 // Asks until the line is a valid text answer; an empty line gives the empty text.
 std::string ReadText(Console& console, std::string_view prompt);
 // Asks until the line holds exactly one number; an empty line gives 0.

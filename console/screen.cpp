@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "console/platform.h"
 #include "console/program_end.h"
-#include "platform/platform.h"
 
 std::string TextScreen::RowText(Row row) const {
   std::string text(kColumns, ' ');

@@ -7,20 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/field_format.h"
 #include "console/numbers.h"
 
 class Console;
-
-// A run of "#" with an optional "." and further "#".
-struct NumericField {
-  int integerPositions = 1;   // I: the "#" before the point
-  int fractionPositions = 0;  // F: the "#" after the point
-  bool hasPoint = false;
-  int Width() const { return integerPositions + (hasPoint ? 1 + fractionPositions : 0); }
-};
-
-// The value as the field shows it: plain, widened with "%", or in the exponent form.
-std::string FormatField(Single value, NumericField field);
 
 enum class LineEnd { No, Yes };
 
@@ -29,9 +19,16 @@ class TemplateFormatter {
   explicit TemplateFormatter(Console& console) : console_(console) {}
   void BeginTemplate(std::string_view text);
   void FormatValue(Single value);
+  // Takes the next field like FormatValue, but leaves it blank: blanks of the field's width.
+  void BlankField();
   void EndTemplate(LineEnd lineEnd);
 
  private:
+  // Writes the literal text before the next field (all of it when the template starts again) and
+  // returns that field; FinishField then writes the literal text up to the field after it.
+  NumericField StartField();
+  void FinishField(NumericField field);
+
   Console& console_;
   std::string template_;
   std::size_t scan_ = 0;

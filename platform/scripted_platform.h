@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/platform.h"
 #include "console/screen.h"
-#include "platform/platform.h"
 
 // Printable keys from text: each byte one character key ("\r" is Enter, "\x1b" Esc).
 std::vector<KeyPress> Keys(std::string_view text);

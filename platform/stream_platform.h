@@ -4,6 +4,6 @@
 
 #include <memory>
 
-#include "platform/platform.h"
+#include "console/platform.h"
 
 std::unique_ptr<Platform> MakeStreamPlatform(int inputFd, int outputFd);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/platform.h"
+#include "console/platform.h"
 
 // Takes over the terminal on standard input; standard output may be a pipe, in which case the
 // screen is drawn on the controlling terminal and the final screen is written to standard output

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
 #include "screens/main_screen.h"
 #include "screens/page_end.h"
+#include "screens/program.h"
 #include "screens/shipper_texts.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/program.h"
 #include "console/template.h"
+#include "screens/program.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "app/program.h"
-#include "screens/value_entry.h"
+#include "screens/program.h"
 
 namespace {
 
@@ -102,15 +101,6 @@ constexpr Quantity kInputOrder[] = {Quantity::TopSpeed, Quantity::PeakRpm,
                                     Quantity::DrivenTeeth};
 
 }  // namespace
-
-float KnownCount(const KartSetup& setup) {
-  float count = 0;
-  for (float value : {setup.TopSpeed, setup.PeakRpm, setup.TireCircumference, setup.DriverTeeth,
-                      setup.DrivenTeeth}) {
-    if (value != 0) count += 1;
-  }
-  return count;
-}
 
 void MissingValueSolver(Program& program) {
   KartSetup& setup = program.setup;

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "app/program.h"
 #include "console/template.h"
 #include "screens/main_screen.h"
 #include "screens/page_end.h"
+#include "screens/program.h"
 #include "screens/table_row.h"
 
 namespace {

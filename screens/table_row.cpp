@@ -1,8 +1,6 @@
 #include "screens/table_row.h"
 
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "console/screen.h"
 #include "console/template.h"
@@ -10,35 +8,16 @@
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
                    const RowCells& cells) {
   PrintTemplated(console, " ###", {teeth}, LineEnd::No);
-
-  // A cell without a value turns its field into literal blanks, so the formatter lays out the
-  // others exactly where the full template would.
-  std::string text(cellTemplate);
-  std::vector<Single> values;
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < text.size() && k < cells.size();) {
-    if (text[i] != '#') {
-      ++i;
-      continue;
-    }
-    std::size_t end = text.find_first_not_of('#', i);
-    if (end != std::string::npos && text[end] == '.') end = text.find_first_not_of('#', end + 1);
-    if (end == std::string::npos) end = text.size();
-    if (std::isfinite(cells[k])) {
-      values.push_back(cells[k]);
+  TemplateFormatter formatter(console);
+  formatter.BeginTemplate(cellTemplate);
+  for (Single cell : cells) {
+    if (std::isfinite(cell)) {
+      formatter.FormatValue(cell);
     } else {
-      text.replace(i, end - i, end - i, ' ');
+      formatter.BlankField();
     }
-    ++k;
-    i = end;
   }
-  if (values.empty()) {
-    // No field left: the formatter needs at least one, and plain text is all there is to print.
-    console.WriteText(text);
-    console.NewLine();
-    return;
-  }
-  PrintTemplated(console, text, values, LineEnd::Yes);
+  formatter.EndTemplate(LineEnd::Yes);
 }
 
 RowCells ColumnHeadingValues(Single first, int step) {

@@ -1,12 +1,16 @@
 #pragma once
 // One row of the speed table or the ratio chart: the row's teeth, then its twelve cells.
 
+#include <array>
 #include <limits>
 #include <string_view>
 
-#include "app/kart_setup.h"
+#include "console/numbers.h"
 
 class Console;
+
+// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
+using RowCells = std::array<Single, 12>;
 
 // A line of 80 blanks, and the twelve column headings (speeds or driven teeth) over the cells.
 inline constexpr std::string_view kBlankLine =

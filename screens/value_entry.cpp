@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/program.h"
 #include "console/line_input.h"
+#include "screens/program.h"
 
 namespace {
 
@@ -42,13 +42,6 @@ void Enter(Program& program, const Prompts& prompts, Single KartSetup::*field) {
   program.setup.*field = ReadNumber(program.console, prompt);
 }
 
-// A quotient that does not fit a single is not stored, like one with a zero divisor.
-void StoreQuotient(Single& target, Single dividend, Single divisor) {
-  if (divisor == 0) return;
-  const Extended quotient = Extended{dividend} / Extended{divisor};
-  if (FitsSingle(quotient)) target = StoreSingle(quotient);
-}
-
 }  // namespace
 
 void EnterTopSpeed(Program& program) { Enter(program, kTopSpeed, &KartSetup::TopSpeed); }
@@ -68,10 +61,4 @@ void EnterDriverTeeth(Program& program) {
 void EnterDrivenTeeth(Program& program) {
   Enter(program, kDrivenTeeth, &KartSetup::DrivenTeeth);
   UpdateDerived(program.setup);
-}
-
-void UpdateDerived(KartSetup& setup) {
-  StoreQuotient(setup.GearRatio, setup.DrivenTeeth, setup.DriverTeeth);
-  // Divides by the stored ratio: this quotient rounded to single, or the old value.
-  StoreQuotient(setup.Rollout, setup.TireCircumference, setup.GearRatio);
 }

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/program.h"
+#include "app/run.h"
 #include "platform/scripted_platform.h"
+#include "screens/program.h"
 
 // Key script helpers: printable text, and the keys without a character.
 inline std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {

@@ -1,10 +1,11 @@
+#include "console/line_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "console/line_input.h"
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"

@@ -186,6 +186,17 @@ TEST(TemplateFormatter, WalkingTheTemplate) {
        {"A= 1 B=2.3 C!"},
        1,
        14},
+      {"a blank field is blanks of its width, with the literal text around it as usual",
+       [](Printing& p) {
+         p.formatter.BeginTemplate("A=## B=#.# C=###!");
+         p.formatter.BlankField();
+         p.formatter.FormatValue(2.25f);
+         p.formatter.BlankField();
+         p.formatter.EndTemplate(LineEnd::No);
+       },
+       {"A=   B=2.3 C=   !"},
+       1,
+       18},
       {"more values than fields start the template again, and stop before a field left empty",
        [](Printing& p) {
          p.Print("a# b# ", {1, 2, 3}, LineEnd::No);

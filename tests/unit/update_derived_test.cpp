@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/kart_setup.h"
-#include "screens/value_entry.h"
+#include "screens/kart_setup.h"
 
 namespace {
 

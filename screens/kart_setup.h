@@ -1,7 +1,7 @@
 #pragma once
-// The one record of the program: the unit system, the five inputs and the two derived values.
+// The one record of the program: the unit system, the five inputs and the two derived values, and
+// its rules.
 
-#include <array>
 #include <cstdint>
 
 #include "console/numbers.h"
@@ -21,5 +21,8 @@ struct KartSetup {
   friend bool operator==(const KartSetup&, const KartSetup&) = default;
 };
 
-// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
-using RowCells = std::array<Single, 12>;
+// How many of the five inputs are not zero, as a single-precision count.
+float KnownCount(const KartSetup& setup);
+
+// Recomputes GearRatio and Rollout as far as their divisors allow.
+void UpdateDerived(KartSetup& setup);

@@ -1,22 +1,10 @@
 #pragma once
-// The run's state in one context object: no mutable globals, so tests run whole sessions
-// in-process, side by side.
+// Running the program: from StartUp, or from the menu loop, to its end.
 
 #include <optional>
 #include <string>
 
-#include "app/kart_setup.h"
-#include "console/screen.h"
-
-class Platform;
-
-struct Program {
-  explicit Program(Platform& platform) : platform(platform), console(platform) {}
-  Platform& platform;
-  Console console;
-  KartSetup setup;
-  RowCells rowCells{};
-};
+struct Program;
 
 struct RunOutcome {
   int exitStatus = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// What stands in for the PC's video, keyboard and DOS services. Three implementations: the
-// terminal, the stream (standard input not a terminal) and a scripted one for tests.
+// The console's port: what stands in for the PC's video, keyboard and DOS services. Written in the
+// console's types and called only by Console; platform/ implements it three times: the terminal,
+// the stream (standard input not a terminal) and a scripted one for tests.
 
 #include <chrono>
 #include <optional>

@@ -1,9 +1,10 @@
-#include "app/program.h"
+#include "app/run.h"
 
 #include "app/menu_loop.h"
 #include "app/start_up.h"
+#include "console/platform.h"
 #include "console/program_end.h"
-#include "platform/platform.h"
+#include "screens/program.h"
 
 namespace {
 

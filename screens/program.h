@@ -1,0 +1,17 @@
+#pragma once
+// The run's state in one context object: no mutable globals, so tests run whole sessions
+// in-process, side by side. Every screen draws through it.
+
+#include "console/screen.h"
+#include "screens/kart_setup.h"
+#include "screens/table_row.h"
+
+class Platform;
+
+struct Program {
+  explicit Program(Platform& platform) : platform(platform), console(platform) {}
+  Platform& platform;
+  Console console;
+  KartSetup setup;
+  RowCells rowCells{};
+};

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""The folder dependencies of the program's C++ code, read from its #include "..." lines.
+
+Usage: tools/layers.py [ROOT]   (default: the repository this script lives in)
+Prints each folder and the folders it includes, then every include that runs back up the layers.
+Exits 1 when there is one. Tests, benchmarks and fuzz targets may reach anything: left out.
+"""
+import pathlib
+import re
+import sys
+
+# Each folder and the folders below it that it may include; everything else runs back up.
+ALLOWED = {
+    'app': {'screens', 'console', 'platform'},
+    'screens': {'console'},
+    'platform': {'console'},
+    'console': set(),
+}
+OUTSIDE = {'tests', 'bench', 'fuzz'}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
+    deps, back_up = {}, []
+    for folder in sorted(ALLOWED):
+        deps[folder] = set()
+        for path in sorted((root / folder).rglob('*')):
+            if path.suffix not in ('.h', '.cpp'):
+                continue
+            for number, line in enumerate(path.read_text(errors='replace').splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match or match.group(1) == folder:
+                    continue
+                target = match.group(1)
+                deps[folder].add(target)
+                if target not in ALLOWED[folder]:
+                    back_up.append(f'{path.relative_to(root)}:{number}: {folder} -> {target}')
+    unknown = sorted(p.name for p in root.iterdir()
+                     if p.is_dir() and p.name not in ALLOWED and p.name not in OUTSIDE
+                     and not p.name.startswith(('build', '.')) and any(p.rglob('*.cpp')))
+    for folder in sorted(deps):
+        print(f'{folder:<10} -> {", ".join(sorted(deps[folder])) or "(nothing)"}')
+    for line in back_up:
+        print(f'back up: {line}')
+    for name in unknown:
+        print(f'folder {name}/ is in no layer: add it to ALLOWED in tools/layers.py')
+    return 1 if back_up or unknown else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
