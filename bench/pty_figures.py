@@ -132,6 +132,10 @@ class Session:
         changed = sum(b != a for rb, ra in zip(before, after) for b, a in zip(rb, ra))
         return seconds, written, frames, changed
 
+    def measure(self, series, data, press_number):
+        """One press into the series; the first few also count the changed cells."""
+        series.add(self.press_counting_cells(data) if press_number < 3 else self.press(data))
+
     def idle_cpu(self, seconds):
         ticks, ns = self.process.cpu_ticks(), self.process.cpu_ns()
         time.sleep(seconds)
@@ -243,28 +247,28 @@ def main():
 
         menu_key = Series("menu key that redraws the main screen (0)")
         for i in range(PRESSES):
-            menu_key.add(session.press_counting_cells(b"0") if i < 3 else session.press(b"0"))
+            session.measure(menu_key, b"0", i)
 
         speed_table = Series("7, the speed table")
         table_to_menu = Series("any key from the speed table back to the menu")
         for i in range(PRESSES):
-            speed_table.add(session.press_counting_cells(b"7") if i < 3 else session.press(b"7"))
-            table_to_menu.add(session.press_counting_cells(b"x") if i < 3 else session.press(b"x"))
+            session.measure(speed_table, b"7", i)
+            session.measure(table_to_menu, b"x", i)
 
         value_entry = Series("Enter after a value (4, 10, Enter)")
         for i in range(20):
             session.press(b"4")
             session.press(b"1")
             session.press(b"0")
-            value_entry.add(session.press_counting_cells(b"\r"))
+            session.measure(value_entry, b"\r", 0)
 
         # An answer: the peak rpm prompt, a character typed and taken back again and again.
         session.press(b"2")
         typed = Series("a typed character in an answer")
         backspace = Series("Backspace in an answer")
         for i in range(PRESSES):
-            typed.add(session.press_counting_cells(b"5") if i < 3 else session.press(b"5"))
-            backspace.add(session.press_counting_cells(b"\x7f") if i < 3 else session.press(b"\x7f"))
+            session.measure(typed, b"5", i)
+            session.measure(backspace, b"\x7f", i)
         answer_cpu = session.idle_cpu(IDLE_SECONDS)
 
         paste = session.press_counting_cells(b"1" * 255)
@@ -304,12 +308,14 @@ def report(f):
     print(f"- Start to the first complete frame (the unit question): median {start_ms:.2f} ms, "
           f"slowest {max(f['starts']) * 1000:.2f} ms over {len(f['starts'])} starts.")
     print(f"- The full main screen drawn from nothing (after a resize): {full} bytes.\n")
-    print("| key press | presses | median | p99 | bytes a press | frames a press | cells changed |")
-    print("|---|---|---|---|---|---|---|")
+    print("| key press | presses | median | p99 | bytes a press | frames a press | cells changed "
+          "| bytes a changed cell |")
+    print("|---|---|---|---|---|---|---|---|")
     for s in series:
         cells = "" if s.cells is None else str(s.cells)
+        per_cell = f"{s.typical_bytes() / s.cells:.1f}" if s.cells else ""
         print(f"| {s.name} | {len(s.seconds)} | {s.median_ms():.3f} ms | {s.p99_ms():.3f} ms | "
-              f"{s.typical_bytes()} | {int(statistics.median(s.frames))} | {cells} |")
+              f"{s.typical_bytes()} | {int(statistics.median(s.frames))} | {cells} | {per_cell} |")
     print()
     print(f"- A 255-character paste into an empty answer (one write to the pty): "
           f"{paste_frames} frame(s), {paste_bytes} bytes, {paste_cells} cells changed, "
@@ -333,7 +339,8 @@ def report(f):
         ("an unchanged redraw under 32 bytes", f["menu_key"].typical_bytes() < 32,
          f"{f['menu_key'].typical_bytes()} bytes"),
         ("the frame after a value entry under 15% of the full main screen",
-         entry_bytes < 0.15 * full, f"{entry_bytes} of {full} bytes, {100 * entry_bytes / full:.1f}%"),
+         entry_bytes < 0.15 * full,
+         f"{entry_bytes} of {full} bytes, {100 * entry_bytes / full:.1f}%"),
         ("a paste in at most 16 frames", 1 <= paste_frames <= 16, f"{paste_frames} frame(s)"),
         ("peak memory under 8 MiB", max(f["peak_kib"], f["stream_rss"]) < 8 * 1024,
          f"{max(f['peak_kib'], f['stream_rss']) / 1024:.2f} MiB"),
