@@ -19,8 +19,6 @@ constexpr std::array<Command, 10> kDigitCommands = {
     nullptr,          EnterTopSpeed,      EnterPeakRpm,   EnterTireCircumference, EnterDriverTeeth,
     EnterDrivenTeeth, MissingValueSolver, ShowSpeedTable, ShowRatioChart,         nullptr};
 
-constexpr char kEsc = 27;
-
 void RunLetterCommands(Program& program, char c) {
   // Each test stands on its own, as the key table lists them.
   if (c == 'A' || c == 'a') ShowAboutPage(program);
@@ -52,6 +50,6 @@ void MenuLoop(Program& program) {
       DrawMainScreen(program);
     }
     // An extended key (two characters) does nothing and draws nothing.
-    if (key.size() == 1 && key[0] == kEsc) console.EndProgram();
+    if (key.size() == 1 && key[0] == static_cast<char>(code::Esc)) console.EndProgram();
   }
 }

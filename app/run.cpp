@@ -1,5 +1,8 @@
 #include "app/run.h"
 
+#include <exception>
+#include <string>
+
 #include "app/menu_loop.h"
 #include "app/start_up.h"
 #include "console/platform.h"
@@ -16,10 +19,20 @@ RunOutcome Run(Program& program, Body body) {
   } catch (const ProgramEnd& end) {
     outcome.exitStatus = end.exitStatus;
   } catch (const ProgramError& error) {
-    outcome.exitStatus = 1;
+    outcome.exitStatus = kProgramErrorStatus;
     outcome.programError = error.what();
+  } catch (const std::exception& error) {
+    // Whatever else escapes still ends with the terminal restored, below.
+    outcome.exitStatus = kInternalErrorStatus;
+    outcome.programError = std::string("internal error: ") + error.what();
+  } catch (...) {
+    outcome.exitStatus = kInternalErrorStatus;
+    outcome.programError = "internal error";
   }
   program.platform.Finish(program.console.Screen());
+  if (program.platform.FinalScreenLost() && outcome.exitStatus == 0) {
+    outcome.exitStatus = kFinalScreenLostStatus;
+  }
   return outcome;
 }
 

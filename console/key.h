@@ -21,6 +21,13 @@ struct KeyPress {
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
+// Character codes of the keys with a character that the program and its platforms name.
+namespace code {
+inline constexpr std::uint8_t Backspace = 8;
+inline constexpr std::uint8_t Enter = 13;
+inline constexpr std::uint8_t Esc = 27;
+}  // namespace code
+
 // Scan codes of the keys without a character that the program or its tests name.
 namespace scan {
 inline constexpr std::uint8_t CtrlBreak = 0;  // delivered as two NULs

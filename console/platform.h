@@ -26,4 +26,7 @@ class Platform {
   // The program has ended with this final screen: restore the terminal, and write the final screen
   // to standard output where that is not a terminal.
   virtual void Finish(const TextScreen& finalScreen) = 0;
+  // After Finish: the final screen was due on standard output but could not be written there
+  // (the platform has said so on standard error).
+  virtual bool FinalScreenLost() const { return false; }
 };

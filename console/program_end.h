@@ -18,3 +18,10 @@ class ProgramError : public std::runtime_error {
 };
 
 inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
+
+// Exit statuses beyond 0 (and 128 + a signal's number, from the terminal platform).
+inline constexpr int kProgramErrorStatus = 1;
+// Anything else went wrong inside (no memory, a failing system call): the sysexits.h convention.
+inline constexpr int kInternalErrorStatus = 70;
+// The program ended normally but its final screen could not be written to standard output.
+inline constexpr int kFinalScreenLostStatus = 74;

@@ -3,9 +3,15 @@
 // one stands for. The terminal decoder also teaches curses those of them its terminfo lacks.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "console/key.h"
+
+// The bytes of an escape sequence after its introducer (ECMA-48): parameter and intermediate
+// bytes, then one final byte.
+constexpr bool IsParameterOrIntermediate(int byte) { return byte >= 0x20 && byte <= 0x3F; }
+constexpr bool IsFinal(int byte) { return byte >= 0x40 && byte <= 0x7E; }
 
 struct EscapeSequence {
   std::string_view bytes;  // starting with ESC

@@ -1,5 +1,11 @@
 #include "platform/final_screen.h"
 
+#include <unistd.h>
+
+#include <cerrno>  // program_invocation_short_name too
+#include <cstdio>
+#include <cstring>
+
 #include "console/screen.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
@@ -14,4 +20,21 @@ std::string FinalScreenText(const TextScreen& screen) {
     text += '\n';
   }
   return text;
+}
+
+bool WriteFinalScreen(int fd, const TextScreen& screen) {
+  const std::string text = FinalScreenText(screen);
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const char* reason = n < 0 ? std::strerror(errno) : "nothing could be written";
+      std::fprintf(stderr, "%s: the final screen could not be written to standard output: %s\n",
+                   program_invocation_short_name, reason);
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
 }

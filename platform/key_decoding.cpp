@@ -35,8 +35,8 @@ constexpr std::array<NamedKey, 45> kNamedKeys = {{
     {"KEY_DC", Ext(scan::Del)},
     {"KEY_BTAB", Ext(scan::ShiftTab)},
     {"kcbt2", Ext(scan::ShiftTab)},  // the Linux console's second Shift+Tab
-    {"KEY_BACKSPACE", KeyPress::Char(8)},
-    {"KEY_ENTER", KeyPress::Char(13)},
+    {"KEY_BACKSPACE", KeyPress::Char(code::Backspace)},
+    {"KEY_ENTER", KeyPress::Char(code::Enter)},
     {"KEY_BREAK", kCtrlBreak},
     // Find and Select stand where Home and End are on a VT220 keyboard.
     {"KEY_FIND", Ext(scan::Home)},
@@ -120,15 +120,16 @@ std::optional<KeyPress> ModifiedKey(std::string_view name) {
 
 // Function key n as curses numbers them: 13-24 are Shift+F1-F12, 25-36 Ctrl, 49-60 Alt.
 KeyPress FunctionKey(int n) {
+  constexpr int kFirstAlt = 49;
+  if (n >= kFirstAlt && n < kFirstAlt + 12) return AltKey(FunctionKey(n - kFirstAlt + 1));
   struct Group {
     int first;
     std::uint8_t f1, f11;  // scan codes of F1 (F2-F10 follow) and of F11 (F12 follows)
   };
-  constexpr std::array<Group, 4> kGroups = {{
+  constexpr std::array<Group, 3> kGroups = {{
       {1, scan::F1, scan::F11},  // plain
       {13, 84, 135},             // Shift
       {25, 94, 137},             // Ctrl
-      {49, 104, 139},            // Alt
   }};
   for (const Group& group : kGroups) {
     const int index = n - group.first;
@@ -148,49 +149,44 @@ std::optional<int> FunctionKeyNumber(std::string_view name) {
   return n;
 }
 
+constexpr KeyPress Ch(char c) { return KeyPress::Char(static_cast<std::uint8_t>(c)); }
+
 struct AltCode {
-  std::uint8_t key, alt;  // a character, or the scan code of a key without one
+  KeyPress key;  // letters in lower case
+  std::uint8_t alt;
 };
 
-// The PC's Alt scan codes of the keys that have a character (letters in lower case).
+// The PC's Alt scan codes, of the keys with a character and of those without.
 // clang-format off
-constexpr std::array<AltCode, 51> kAltOfCharacter = {{
-    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22}, {'i', 23},
-    {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34}, {'h', 35},
-    {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47}, {'b', 48},
-    {'n', 49}, {'m', 50},
-    {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126},
-    {'8', 127}, {'9', 128}, {'0', 129}, {'-', 130}, {'=', 131},
-    {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43}, {',', 51}, {'.', 52},
-    {'/', 53},
-    {8, 14}, {9, 165}, {13, 28}, {27, 1},  // Backspace, Tab, Enter, Esc
-}};
-
-// And of the keys without a character.
-constexpr std::array<AltCode, 22> kAltOfExtended = {{
-    {scan::F1, 104}, {scan::F1 + 1, 105}, {scan::F1 + 2, 106}, {scan::F1 + 3, 107},
-    {scan::F1 + 4, 108}, {scan::F1 + 5, 109}, {scan::F1 + 6, 110}, {scan::F1 + 7, 111},
-    {scan::F1 + 8, 112}, {scan::F10, 113}, {scan::F11, 139}, {scan::F12, 140},
-    {scan::Home, 151}, {scan::Up, 152}, {scan::PgUp, 153}, {scan::Left, 155},
-    {scan::Right, 157}, {scan::End, 159}, {scan::Down, 160}, {scan::PgDn, 161},
-    {scan::Ins, 162}, {scan::Del, 163},
+constexpr std::array<AltCode, 73> kAltCodes = {{
+    {Ch('q'), 16}, {Ch('w'), 17}, {Ch('e'), 18}, {Ch('r'), 19}, {Ch('t'), 20}, {Ch('y'), 21},
+    {Ch('u'), 22}, {Ch('i'), 23}, {Ch('o'), 24}, {Ch('p'), 25}, {Ch('a'), 30}, {Ch('s'), 31},
+    {Ch('d'), 32}, {Ch('f'), 33}, {Ch('g'), 34}, {Ch('h'), 35}, {Ch('j'), 36}, {Ch('k'), 37},
+    {Ch('l'), 38}, {Ch('z'), 44}, {Ch('x'), 45}, {Ch('c'), 46}, {Ch('v'), 47}, {Ch('b'), 48},
+    {Ch('n'), 49}, {Ch('m'), 50},
+    {Ch('1'), 120}, {Ch('2'), 121}, {Ch('3'), 122}, {Ch('4'), 123}, {Ch('5'), 124},
+    {Ch('6'), 125}, {Ch('7'), 126}, {Ch('8'), 127}, {Ch('9'), 128}, {Ch('0'), 129},
+    {Ch('-'), 130}, {Ch('='), 131},
+    {Ch('['), 26}, {Ch(']'), 27}, {Ch(';'), 39}, {Ch('\''), 40}, {Ch('`'), 41}, {Ch('\\'), 43},
+    {Ch(','), 51}, {Ch('.'), 52}, {Ch('/'), 53},
+    {KeyPress::Char(code::Backspace), 14}, {Ch('\t'), 165}, {KeyPress::Char(code::Enter), 28},
+    {KeyPress::Char(code::Esc), 1},
+    {Ext(scan::F1), 104}, {Ext(scan::F1 + 1), 105}, {Ext(scan::F1 + 2), 106},
+    {Ext(scan::F1 + 3), 107}, {Ext(scan::F1 + 4), 108}, {Ext(scan::F1 + 5), 109},
+    {Ext(scan::F1 + 6), 110}, {Ext(scan::F1 + 7), 111}, {Ext(scan::F1 + 8), 112},
+    {Ext(scan::F10), 113}, {Ext(scan::F11), 139}, {Ext(scan::F12), 140},
+    {Ext(scan::Home), 151}, {Ext(scan::Up), 152}, {Ext(scan::PgUp), 153}, {Ext(scan::Left), 155},
+    {Ext(scan::Right), 157}, {Ext(scan::End), 159}, {Ext(scan::Down), 160},
+    {Ext(scan::PgDn), 161}, {Ext(scan::Ins), 162}, {Ext(scan::Del), 163},
 }};
 // clang-format on
-
-template <std::size_t N>
-std::uint8_t AltCodeOf(const std::array<AltCode, N>& table, std::uint8_t key) {
-  for (const AltCode& entry : table) {
-    if (entry.key == key) return entry.alt;
-  }
-  return scan::Unused;
-}
 
 }  // namespace
 
 KeyPress KeyForCharacter(char32_t character, bool unicode) {
   if (character == 0) return Ext(scan::Ctrl2);
   // A terminal's Backspace sends either, whatever its terminfo says.
-  if (character == 8 || character == 127) return KeyPress::Char(8);
+  if (character == code::Backspace || character == 127) return KeyPress::Char(code::Backspace);
   if (character < 127) return KeyPress::Char(static_cast<std::uint8_t>(character));
   if (!unicode) return kUnusedKey;
   const std::optional<std::uint8_t> code = TypedCharacterToCp437(character);
@@ -207,8 +203,11 @@ KeyPress KeyForKeyName(std::string_view name) {
 }
 
 KeyPress AltKey(KeyPress key) {
-  if (!key.HasCharacter()) return Ext(AltCodeOf(kAltOfExtended, key.scanCode));
-  std::uint8_t c = key.character;
-  if (c >= 'A' && c <= 'Z') c = static_cast<std::uint8_t>(c - 'A' + 'a');
-  return Ext(AltCodeOf(kAltOfCharacter, c));
+  if (key.character >= 'A' && key.character <= 'Z') {
+    key.character = static_cast<std::uint8_t>(key.character - 'A' + 'a');
+  }
+  for (const AltCode& entry : kAltCodes) {
+    if (entry.key == key) return Ext(entry.alt);
+  }
+  return kUnusedKey;
 }

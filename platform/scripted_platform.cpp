@@ -1,5 +1,7 @@
 #include "platform/scripted_platform.h"
 
+#include <stdexcept>
+
 #include "console/program_end.h"
 
 std::vector<KeyPress> Keys(std::string_view text) {
@@ -24,7 +26,10 @@ std::optional<KeyPress> ScriptedPlatform::TakeKey() {
 void ScriptedPlatform::WaitForInput() {
   ++waits;
   if (!waiting_.empty()) return;
-  if (later_.empty()) throw ProgramEnd{0};
+  if (later_.empty()) {
+    if (failure_) throw std::runtime_error(*failure_);
+    throw ProgramEnd{0};
+  }
   waiting_.assign(later_.front().begin(), later_.front().end());
   later_.pop_front();
 }

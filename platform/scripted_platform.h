@@ -2,6 +2,8 @@
 // The platform of tests: a key script in, the model out.
 
 #include <deque>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,8 @@ class ScriptedPlatform : public Platform {
   explicit ScriptedPlatform(std::vector<KeyPress> keys = {});
   // Keys that arrive only after the program has waited once more (the batch before is used up).
   void ThenType(std::vector<KeyPress> keys);
+  // Instead of the end of the input, once the keys are used up: a failure of the platform.
+  void ThenFail(std::string what) { failure_ = std::move(what); }
 
   std::optional<KeyPress> TakeKey() override;
   // Delivers the next batch; with none left the input has ended and the program ends.
@@ -37,4 +41,5 @@ class ScriptedPlatform : public Platform {
  private:
   std::deque<KeyPress> waiting_;
   std::deque<std::vector<KeyPress>> later_;
+  std::optional<std::string> failure_;
 };

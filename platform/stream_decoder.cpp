@@ -5,19 +5,6 @@
 #include "platform/cp437.h"
 #include "platform/escape_sequences.h"
 
-namespace {
-
-constexpr std::uint8_t kEsc = 0x1B;
-constexpr KeyPress kEnter = KeyPress::Char(13);
-constexpr KeyPress kBackspace = KeyPress::Char(8);
-
-// The parts of an escape sequence after its introducer (ECMA-48): parameter and intermediate
-// bytes, then one final byte.
-bool IsParameterOrIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
-bool IsFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
-
-}  // namespace
-
 void StreamDecoder::Feed(std::string_view bytes, std::vector<KeyPress>& keys) {
   for (char byte : bytes) FeedByte(static_cast<std::uint8_t>(byte), keys);
 }
@@ -27,7 +14,7 @@ void StreamDecoder::EndOfInput(std::vector<KeyPress>& keys) {
     case State::Ground:
       break;
     case State::Escape:
-      keys.push_back(KeyPress::Char(kEsc));
+      keys.push_back(KeyPress::Char(code::Esc));
       break;
     case State::Sequence:
     case State::Utf8:
@@ -51,13 +38,13 @@ void StreamDecoder::FeedByte(std::uint8_t byte, std::vector<KeyPress>& keys) {
     case State::Escape:
       if (byte == '[' || byte == 'O') {
         state_ = State::Sequence;
-        sequence_[0] = static_cast<char>(kEsc);
+        sequence_[0] = static_cast<char>(code::Esc);
         sequence_[1] = static_cast<char>(byte);
         sequenceLength_ = 2;
         return;
       }
       // A lone Esc; the byte after it is a key of its own.
-      keys.push_back(KeyPress::Char(kEsc));
+      keys.push_back(KeyPress::Char(code::Esc));
       state_ = State::Ground;
       Ground(byte, keys);
       return;
@@ -104,20 +91,20 @@ void StreamDecoder::FeedByte(std::uint8_t byte, std::vector<KeyPress>& keys) {
 void StreamDecoder::Ground(std::uint8_t byte, std::vector<KeyPress>& keys) {
   switch (byte) {
     case 0x0D:
-      keys.push_back(kEnter);
+      keys.push_back(KeyPress::Char(code::Enter));
       afterCr_ = true;
       return;
     case 0x0A:
-      keys.push_back(kEnter);
+      keys.push_back(KeyPress::Char(code::Enter));
       return;
     case 0x08:
     case 0x7F:
-      keys.push_back(kBackspace);
+      keys.push_back(KeyPress::Char(code::Backspace));
       return;
     case 0x00:
       keys.push_back(KeyPress::Extended(scan::Ctrl2));
       return;
-    case kEsc:
+    case code::Esc:
       state_ = State::Escape;
       return;
     default:

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "console/program_end.h"
@@ -36,15 +35,10 @@ class StreamPlatform : public Platform {
   void Pause(std::chrono::milliseconds) override {}
 
   void Finish(const TextScreen& screen) override {
-    const std::string text = FinalScreenText(screen);
-    std::size_t written = 0;
-    while (written < text.size()) {
-      const ssize_t n = write(out_, text.data() + written, text.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;  // nowhere left to write to
-      written += static_cast<std::size_t>(n);
-    }
+    if (!finished_) lost_ = !WriteFinalScreen(out_, screen);
+    finished_ = true;
   }
+  bool FinalScreenLost() const override { return lost_; }
 
  private:
   // Decodes blocks of input until a key is waiting or the input has ended.
@@ -84,6 +78,8 @@ class StreamPlatform : public Platform {
   std::vector<KeyPress> keys_;  // decoded from the last block, taken from next_ on
   std::size_t next_ = 0;
   bool ended_ = false;
+  bool finished_ = false;
+  bool lost_ = false;
 };
 
 }  // namespace

@@ -4,15 +4,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>  // program_invocation_short_name too
+#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <deque>
-#include <string>
 
 #include "console/program_end.h"
 #include "platform/final_screen.h"
-#include "platform/stream_platform.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_signals.h"
 
@@ -81,12 +78,9 @@ class TerminalPlatform : public Platform {
   void Finish(const TextScreen& finalScreen) override {
     if (session_.Restored()) return;
     session_.Restore();
-    if (finalScreenToStdout_) {
-      const std::string text = FinalScreenText(finalScreen);
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      std::fflush(stdout);
-    }
+    if (finalScreenToStdout_) lost_ = !WriteFinalScreen(STDOUT_FILENO, finalScreen);
   }
+  bool FinalScreenLost() const override { return lost_; }
 
  private:
   void HandleSignals() {
@@ -109,21 +103,9 @@ class TerminalPlatform : public Platform {
   TerminalSession session_;
   std::deque<KeyPress> pending_;
   bool finalScreenToStdout_;
+  bool lost_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Platform> MakeTerminalPlatform() {
-  try {
-    return std::make_unique<TerminalPlatform>();
-  } catch (const TerminalUnavailable& problem) {
-    std::fprintf(stderr, "%s: %s: keys are read as a stream of bytes\n",
-                 program_invocation_short_name, problem.what());
-    return MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
-  }
-}
-
-std::unique_ptr<Platform> MakePlatformForStandardInput() {
-  return isatty(STDIN_FILENO) ? MakeTerminalPlatform()
-                              : MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
-}
+std::unique_ptr<Platform> MakeTerminalPlatform() { return std::make_unique<TerminalPlatform>(); }

@@ -20,12 +20,9 @@
 #include "platform/cp437.h"
 #include "platform/escape_sequences.h"
 #include "platform/key_decoding.h"
-#include "platform/utf8.h"
 
 namespace {
 
-constexpr int kEscapeDelayMs = 25;
-constexpr int kEsc = 27;
 // curses numbers terminfo's extended key names upwards from KEY_MAX; the escape sequences we teach
 // it get codes far above those.
 constexpr int kLastAssignedKeyCode = KEY_MAX + 1024;
@@ -52,52 +49,68 @@ bool IsCapability(const char* value) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
 }
 
-}  // namespace
-
-TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) {
-  unicode_ = ChooseUtf8Locale();
-
+// The terminal curses draws on: outputFd when that is one, else the terminal the keys come from
+// (standard output is kept for the final screen).
+std::FILE* OpenDrawingFile(int inputFd, int outputFd) {
+  if (isatty(outputFd) && outputFd == STDOUT_FILENO) return stdout;
+  int fd = -1;
   if (isatty(outputFd)) {
-    outputFd_ = outputFd;
-    outputFile_ = outputFd == STDOUT_FILENO ? stdout : fdopen(dup(outputFd), "w");
-    ownOutputFile_ = outputFd != STDOUT_FILENO;
+    fd = fcntl(outputFd, F_DUPFD_CLOEXEC, 0);
   } else {
-    // Standard output is kept for the final screen: draw on the terminal the keys come from.
-    int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
       if (const char* name = ttyname(inputFd)) fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     }
-    if (fd < 0) throw TerminalUnavailable("no terminal to draw on");
-    outputFile_ = fdopen(fd, "w");
-    ownOutputFile_ = true;
   }
-  if (outputFile_ == nullptr) throw TerminalUnavailable("no terminal to draw on");
-  outputFd_ = fileno(outputFile_);
-  inputFile_ = inputFd == STDIN_FILENO ? stdin : fdopen(dup(inputFd), "r");
+  if (fd < 0) throw TerminalUnavailable("no terminal to draw on");
+  std::FILE* file = fdopen(fd, "w");
+  if (file == nullptr) {
+    close(fd);
+    throw TerminalUnavailable("no terminal to draw on");
+  }
+  return file;
+}
 
-  screen_ = newterm(nullptr, outputFile_, inputFile_);
+std::FILE* OpenKeysFile(int inputFd) {
+  if (inputFd == STDIN_FILENO) return stdin;
+  const int fd = fcntl(inputFd, F_DUPFD_CLOEXEC, 0);
+  std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "r");
+  if (file == nullptr) {
+    if (fd >= 0) close(fd);
+    throw TerminalUnavailable("cannot read the terminal");
+  }
+  return file;
+}
+
+}  // namespace
+
+void TerminalSession::FileCloser::operator()(std::FILE* file) const {
+  if (file != stdin && file != stdout) std::fclose(file);
+}
+
+void TerminalSession::CursesEnder::operator()(struct screen* curses) const {
+  // Restore() has left curses already; this is for a set-up that failed half way.
+  set_term(curses);
+  if (!isendwin()) {
+    curs_set(1);
+    endwin();
+  }
+  delscreen(curses);
+}
+
+TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) {
+  unicode_ = ChooseUtf8Locale();
+  outputFile_.reset(OpenDrawingFile(inputFd, outputFd));
+  outputFd_ = fileno(outputFile_.get());
+  inputFile_.reset(OpenKeysFile(inputFd));
+  screen_.reset(newterm(nullptr, outputFile_.get(), inputFile_.get()));
   if (screen_ == nullptr) {
-    if (ownOutputFile_) std::fclose(outputFile_);
-    if (inputFile_ != stdin) std::fclose(inputFile_);
     const char* term = std::getenv("TERM");
     throw TerminalUnavailable(std::string("cannot drive terminal type ") +
                               (term ? term : "(none)"));
   }
-  set_term(screen_);
-  // raw, not cbreak: Ctrl+C, Ctrl+Z and Ctrl+\ are keys here, and no signal comes from the
-  // keyboard. nonl: Enter is 13 and Ctrl+J 10.
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
-  nodelay(stdscr, TRUE);
-  leaveok(stdscr, TRUE);
-  cursorMode_ = curs_set(0) == ERR ? -1 : 0;
-  cursorShapeCapability_ = tigetstr("Ss");
-  if (!IsCapability(cursorShapeCapability_)) cursorShapeCapability_ = nullptr;
-
+  set_term(screen_.get());
+  SetUpModes();
   SetUpColours();
   SetUpGlyphs();
   SetUpKeys();
@@ -108,15 +121,36 @@ TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) 
 TerminalSession::~TerminalSession() { Restore(); }
 
 void TerminalSession::Restore() {
-  if (restored_) return;
-  restored_ = true;
+  if (Restored()) return;
+  // The set-up undone in reverse.
+  LeaveCurses();
+  screen_.reset();
+  inputFile_.reset();
+  outputFile_.reset();
+}
+
+void TerminalSession::SetUpModes() {
+  // raw, not cbreak: Ctrl+C, Ctrl+Z and Ctrl+\ are keys here, and no signal comes from the
+  // keyboard. nonl: Enter is 13 and Ctrl+J 10.
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(static_cast<int>(kEscapeDelay.count()));
+  nodelay(stdscr, TRUE);
+  leaveok(stdscr, TRUE);
+  cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+  cursorShapeCapability_ = tigetstr("Ss");
+  if (!IsCapability(cursorShapeCapability_)) cursorShapeCapability_ = nullptr;
+}
+
+void TerminalSession::LeaveCurses() {
   curs_set(1);
   endwin();
   if (sentShape_ > 0) SendCursorShape(kDefaultShape);
-  delscreen(screen_);
-  screen_ = nullptr;
-  if (ownOutputFile_) std::fclose(outputFile_);
-  if (inputFile_ != stdin) std::fclose(inputFile_);
+  cursorMode_ = -1;
+  sentShape_ = -1;
 }
 
 void TerminalSession::SetUpColours() {
@@ -172,31 +206,22 @@ void TerminalSession::SetUpKeys() {
 }
 
 std::optional<KeyPress> TerminalSession::ReadKey() {
-  if (restored_) return std::nullopt;
+  if (Restored()) return std::nullopt;
+  return ReadTerminalKey(*this, unicode_);
+}
+
+int TerminalSession::Next(std::chrono::milliseconds wait) {
+  // Bytes, not wide characters: curses drops invalid UTF-8 silently, and such input must still
+  // arrive as a key (the unused one), as it does in stream mode.
+  wtimeout(stdscr, static_cast<int>(wait.count()));
   for (;;) {
-    // Bytes, not wide characters: curses drops invalid UTF-8 silently, and such input must still
-    // arrive as a key (the unused one), as it does in stream mode.
-    const int input = wgetch(stdscr);
-    if (input == ERR) return std::nullopt;
-    if (input == KEY_RESIZE) {
-      FollowSize();
-      continue;
-    }
-    if (input > 0xFF) return KeyOfCode(input);
-    if (input != kEsc) return KeyOfByte(input);
-    // curses has already waited the escape delay: whatever follows at once came with the Esc,
-    // which is how a terminal sends Alt with a key.
-    const int next = wgetch(stdscr);
-    if (next == ERR) return KeyPress::Char(27);
-    if (next == KEY_RESIZE) {
-      FollowSize();
-      return KeyPress::Char(27);
-    }
-    if (next > 0xFF) return AltKey(KeyOfCode(next));
-    if ((next == '[' || next == 'O') && SkipUnknownSequence(next == '[')) return kUnusedKey;
-    return AltKey(KeyOfByte(next));
+    const int code = wgetch(stdscr);
+    if (code != KEY_RESIZE) return code == ERR ? kNothing : code;
+    FollowSize();
   }
 }
+
+void TerminalSession::PushBack(int code) { ungetch(code); }
 
 KeyPress TerminalSession::KeyOfCode(int code) const {
   if (auto own = ownKeys_.find(code); own != ownKeys_.end()) return own->second;
@@ -204,46 +229,9 @@ KeyPress TerminalSession::KeyOfCode(int code) const {
   return name ? KeyForKeyName(name) : kUnusedKey;
 }
 
-KeyPress TerminalSession::KeyOfByte(int byte) {
-  if (byte < 0x80 || !unicode_) return KeyForCharacter(static_cast<char32_t>(byte), unicode_);
-  Utf8Reader reader;
-  Utf8Reader::Step step = reader.Start(static_cast<std::uint8_t>(byte));
-  while (step == Utf8Reader::Step::NeedMore) {
-    // The rest of the character is sent with its first byte; allow the escape delay for it.
-    wtimeout(stdscr, kEscapeDelayMs);
-    const int next = wgetch(stdscr);
-    nodelay(stdscr, TRUE);
-    if (next == ERR) return kUnusedKey;  // cut off
-    step = next > 0xFF ? Utf8Reader::Step::Invalid
-                       : reader.Continue(static_cast<std::uint8_t>(next));
-    // A byte that breaks the character is a key of its own.
-    if (step == Utf8Reader::Step::Invalid) ungetch(next);
-  }
-  if (step == Utf8Reader::Step::Invalid) return kUnusedKey;
-  return KeyForCharacter(reader.CodePoint(), unicode_);
-}
-
-bool TerminalSession::SkipUnknownSequence(bool controlSequence) {
-  // ESC [ or ESC O with more at once is a sequence curses does not know, not Alt+[ or Alt+O; it is
-  // taken as a whole, so its bytes do not arrive as typed characters.
-  bool more = false;
-  for (;;) {
-    const int input = wgetch(stdscr);
-    if (input == ERR) return more;
-    const bool final = input >= 0x40 && input <= 0x7E;
-    const bool inside = controlSequence && input >= 0x20 && input <= 0x3F;
-    if (!final && !inside) {
-      ungetch(input);  // not part of a sequence: a key of its own
-      return more;
-    }
-    more = true;
-    if (final || !controlSequence) return true;
-  }
-}
-
 void TerminalSession::Draw(const TextScreen& model) {
   if (&model != &shown_) shown_ = model;
-  if (restored_) return;
+  if (Restored()) return;
   int rows = 0, columns = 0;
   getmaxyx(stdscr, rows, columns);
   drawnRows_ = rows;
@@ -304,11 +292,11 @@ void TerminalSession::SendCursorShape(int shape) {
 }
 
 void TerminalSession::Bell() {
-  if (!restored_) beep();
+  if (!Restored()) beep();
 }
 
 void TerminalSession::FollowSize() {
-  if (restored_) return;
+  if (Restored()) return;
   winsize size = {};
   if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
       (size.ws_row != LINES || size.ws_col != COLS)) {
@@ -320,16 +308,11 @@ void TerminalSession::FollowSize() {
 }
 
 void TerminalSession::Suspend() {
-  if (restored_) return;
-  curs_set(1);
-  endwin();
-  if (sentShape_ > 0) SendCursorShape(kDefaultShape);
-  cursorMode_ = -1;
-  sentShape_ = -1;
+  if (!Restored()) LeaveCurses();
 }
 
 void TerminalSession::Resume() {
-  if (restored_) return;
+  if (Restored()) return;
   // The shell may have changed the terminal's modes while the program was stopped.
   reset_prog_mode();
   cursorMode_ = -1;

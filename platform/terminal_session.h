@@ -1,16 +1,19 @@
 #pragma once
 // The terminal under curses: set up in the constructor, restored by Restore() or the destructor,
-// whichever comes first. Shows the model and reads keys; knows nothing of waiting or signals.
+// whichever comes first, in the reverse order of the set-up. Shows the model and reads key codes;
+// knows nothing of waiting or signals.
 
 #include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "console/key.h"
 #include "console/screen.h"
 #include "platform/colour_mapping.h"
+#include "platform/key_code_decoder.h"
 
 struct screen;  // curses' SCREEN
 
@@ -20,17 +23,17 @@ class TerminalUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class TerminalSession {
+class TerminalSession : private KeyCodeSource {
  public:
   // Keys come from inputFd (a terminal); the screen is drawn on outputFd when that is a terminal,
   // else on the controlling terminal.
-  explicit TerminalSession(int inputFd, int outputFd);
+  TerminalSession(int inputFd, int outputFd);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   void Restore();  // idempotent
-  bool Restored() const { return restored_; }
+  bool Restored() const { return screen_ == nullptr; }
 
   // One frame; the model is kept to redraw it after a resize or a resume.
   void Draw(const TextScreen& model);
@@ -47,24 +50,34 @@ class TerminalSession {
   int InputFd() const { return inputFd_; }
 
  private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const;  // leaves the standard streams open
+  };
+  struct CursesEnder {
+    void operator()(struct screen* curses) const;
+  };
+
+  void SetUpModes();
   void SetUpKeys();
   void SetUpColours();
   void SetUpGlyphs();
-  // After ESC [ (or ESC O): takes the rest of an unknown escape sequence; false if none followed.
-  bool SkipUnknownSequence(bool controlSequence);
-  KeyPress KeyOfCode(int code) const;  // a key code of curses
-  KeyPress KeyOfByte(int byte);        // a typed byte, and the rest of its UTF-8 character
+  // The terminal in the user's modes, cursor and cursor shape; curses can take it over again.
+  void LeaveCurses();
+
+  // The key codes curses reads.
+  int Next(std::chrono::milliseconds wait) override;
+  void PushBack(int code) override;
+  KeyPress KeyOfCode(int code) const override;
 
   void PlaceCursor(const TextScreen& model);
   void SendCursorShape(int shape);
 
   int inputFd_;
-  int outputFd_;  // where curses draws
-  std::FILE* inputFile_ = nullptr;
-  std::FILE* outputFile_ = nullptr;
-  bool ownOutputFile_ = false;
-  struct screen* screen_ = nullptr;
-  bool restored_ = false;
+  // Declared in the order of the set-up: destroyed in reverse.
+  std::unique_ptr<std::FILE, FileCloser> outputFile_;  // where curses draws
+  std::unique_ptr<std::FILE, FileCloser> inputFile_;
+  std::unique_ptr<struct screen, CursesEnder> screen_;
+  int outputFd_ = -1;
 
   bool unicode_ = true;
   ColourMode colourMode_ = ColourMode::Monochrome;

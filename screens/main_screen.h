@@ -1,8 +1,13 @@
 #pragma once
 // The main screen: banner, status panel with the current values, menu panel.
 
+#include "console/screen.h"
+
 struct Program;
-class Console;
+
+// Where questions and the solver's message start: row 10, between the status panel (rows 4 to 7)
+// and the menu (from row 13). The unit question uses it too.
+inline constexpr Row kQuestionRow{10};
 
 // The two heading lines and the empty line that top the main screen, the unit question and the
 // pages (rows 1 to 3).

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "screens/main_screen.h"
 #include "screens/program.h"
+#include "screens/speed_factors.h"
 
 namespace {
 
@@ -18,39 +20,42 @@ struct Given {
 // Each formula is one relation solved for one term, written in the order it is evaluated; every
 // intermediate is an extended value, and only the caller rounds to single.
 Extended MetricTopSpeed(const Given& g, Extended P) {
-  return FloorExtended(P * g.R * g.Dr * g.C / g.Dn * 6 + 0.5L);
+  return FloorExtended(P * g.R * g.Dr * g.C / g.Dn * kMetricSpeedFactor + 0.5L);
 }
-Extended MetricPeakRpm(const Given& g, Extended P) { return g.S / (P * g.C * g.Dr * 6) * g.Dn; }
+Extended MetricPeakRpm(const Given& g, Extended P) {
+  return g.S / (P * g.C * g.Dr * kMetricSpeedFactor) * g.Dn;
+}
 Extended MetricTireCircumference(const Given& g, Extended P) {
-  return FloorExtended(g.S / (P * g.Dr * g.R * 6) * g.Dn * 10 + 0.5L) / 10;
+  return FloorExtended(g.S / (P * g.Dr * g.R * kMetricSpeedFactor) * g.Dn * 10 + 0.5L) / 10;
 }
 Extended MetricDriverTeeth(const Given& g, Extended P) {
-  return FloorExtended(g.S / (P * g.C * g.R * 6) * g.Dn + 0.5L);
+  return FloorExtended(g.S / (P * g.C * g.R * kMetricSpeedFactor) * g.Dn + 0.5L);
 }
 Extended MetricDrivenTeeth(const Given& g, Extended Q) {
   return FloorExtended(g.R / (Q * g.S) * g.Dr * g.C + 0.5L);
 }
 
 Extended ImperialTopSpeed(const Given& g) {
-  return FloorExtended(g.R / (g.Dn * 1056) * g.Dr * g.C + 0.5L);
+  return FloorExtended(g.R / (g.Dn * kImperialSpeedFactor) * g.Dr * g.C + 0.5L);
 }
-Extended ImperialPeakRpm(const Given& g) { return g.S / (g.C * g.Dr) * g.Dn * 1056; }
+Extended ImperialPeakRpm(const Given& g) {
+  return g.S / (g.C * g.Dr) * g.Dn * kImperialSpeedFactor;
+}
 Extended ImperialTireCircumference(const Given& g) {
-  return FloorExtended(g.S / (g.Dr * g.R) * g.Dn * 10560 + 0.5L) / 10;
+  return FloorExtended(g.S / (g.Dr * g.R) * g.Dn * (kImperialSpeedFactor * 10) + 0.5L) / 10;
 }
 Extended ImperialDriverTeeth(const Given& g) {
-  return FloorExtended(g.S / (g.C * g.R) * g.Dn * 1056 + 0.5L);
+  return FloorExtended(g.S / (g.C * g.R) * g.Dn * kImperialSpeedFactor + 0.5L);
 }
 Extended ImperialDrivenTeeth(const Given& g) {
-  return FloorExtended(g.R / (g.S * 1056) * g.Dr * g.C + 0.5L);
+  return FloorExtended(g.R / (g.S * kImperialSpeedFactor) * g.Dr * g.C + 0.5L);
 }
 
 enum class Quantity { TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth };
 
 Extended Solve(Quantity missing, Units units, const Given& g) {
   const Extended P = TenToMinusFive();
-  const Extended sixP = 6 * P;
-  const Extended Q = 1 / sixP;
+  const Extended Q = 1 / (kMetricSpeedFactor * P);
   if (units == Units::Metric) {
     switch (missing) {
       case Quantity::TopSpeed:
@@ -109,7 +114,7 @@ void MissingValueSolver(Program& program) {
   if (known < 4) return;
   if (known == 5) {
     console.Beep();
-    console.MoveCursor(Row(10), Column(1));
+    console.MoveCursor(kQuestionRow, Column(1));
     console.PrintLine("  ZERO THE VALUE TO BE CALCULATED");
     console.PrintLine("  Press any key to continue.");
     console.WaitForKey();

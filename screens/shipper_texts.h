@@ -1,7 +1,9 @@
 #pragma once
 // Everything on the information pages that whoever ships the program supplies: the maker's name,
-// the About and Register prose and the contact details. Edit this table, and only this table, to
-// ship the program under another name; the row layout of the pages stays fixed around it.
+// the About and Register prose and the contact details; the row layout of the pages stays fixed
+// around them. The maker's name is not only here: the banner atop every screen
+// (screens/main_screen.cpp) and the About prose below spell it out as well, and the tests and the
+// README check the screens with it, so shipping under another name means editing those too.
 // The maker is fictional, and so are its addresses: the web and mail domains are the ones reserved
 // for examples, and the town does not exist.
 

@@ -6,6 +6,7 @@
 #include "screens/main_screen.h"
 #include "screens/page_end.h"
 #include "screens/program.h"
+#include "screens/speed_factors.h"
 #include "screens/table_row.h"
 
 namespace {
@@ -30,13 +31,13 @@ constexpr std::string_view kCells =
 // (no tire or no driver sprocket given).
 Single EngineSpeed(Units units, Extended V, Extended N, Extended C, Extended Dr) {
   if (units == Units::Metric) {
-    const Extended bracket = TenToMinusFive() * C * Dr * 6;
+    const Extended bracket = TenToMinusFive() * C * Dr * kMetricSpeedFactor;
     if (bracket == 0) return kNoValue;
     return StoreSingle(V / bracket * N);
   }
   const Extended bracket = C * Dr;
   if (bracket == 0) return kNoValue;
-  return StoreSingle(V / bracket * N * 1056);
+  return StoreSingle(V / bracket * N * kImperialSpeedFactor);
 }
 
 }  // namespace

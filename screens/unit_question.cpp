@@ -8,7 +8,7 @@ void SelectUnits(Program& program) {
   Console& console = program.console;
   console.ClearScreen();
   PrintBanner(console);
-  console.MoveCursor(Row(10), Column(1));
+  console.MoveCursor(kQuestionRow, Column(1));
   console.PrintLine("SELECT UNITS");
   const std::string answer = ReadText(console, "  ENTER 'm' FOR millimeters OR 'i' FOR inches");
   // Only the first character counts; an empty answer, like any other, selects nothing.

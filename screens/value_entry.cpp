@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/line_input.h"
+#include "screens/main_screen.h"
 #include "screens/program.h"
 
 namespace {
@@ -34,9 +35,10 @@ std::string_view PromptFor(const Prompts& prompts, Units units) {
   return prompts.unset;
 }
 
-// Asks on row 10 and stores the answer as typed; without a prompt the field keeps its value.
+// Asks on the question row and stores the answer as typed; without a prompt the field keeps its
+// value.
 void Enter(Program& program, const Prompts& prompts, Single KartSetup::*field) {
-  program.console.MoveCursor(Row(10), Column(1));
+  program.console.MoveCursor(kQuestionRow, Column(1));
   const std::string_view prompt = PromptFor(prompts, program.setup.UnitSystem);
   if (prompt.empty()) return;
   program.setup.*field = ReadNumber(program.console, prompt);

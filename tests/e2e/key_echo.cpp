@@ -2,16 +2,19 @@
 // so end-to-end tests can send keys and read the PC result. Each key is also appended to the file
 // named by the first argument, one line each: "C <character>" or "S <scan code>".
 // Row 25 holds a colour chart (foregrounds 0-15 on black, bright white on backgrounds 0-7, a
-// blinking cell) and a few glyphs. Ins switches the cursor shape, Ctrl+G rings the bell. The
-// program runs until a signal or the end of its terminal ends it.
+// blinking cell) and a few glyphs. Ins switches the cursor shape, Ctrl+G rings the bell, Ctrl+X
+// throws an exception out of the loop (a failure inside, as the entry point meets it: the
+// terminal must be restored, status 70). The program runs until a signal, the end of its terminal
+// or that failure ends it.
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "console/program_end.h"
 #include "console/screen.h"
-#include "platform/terminal_platform.h"
+#include "platform/terminal_or_stream.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ void DrawChart(TextScreen& screen) {
 
 int main(int argc, char** argv) {
   std::FILE* log = argc > 1 ? std::fopen(argv[1], "a") : nullptr;
-  std::unique_ptr<Platform> platform = MakeTerminalPlatform();
+  std::unique_ptr<Platform> platform = MakePlatformForStandardInput();
   Console console(*platform);
   int status = 0;
   try {
@@ -62,9 +65,14 @@ int main(int argc, char** argv) {
         console.ShowCursor(shape);
       }
       if (key == KeyPress::Char(7)) console.Beep();
+      if (key == KeyPress::Char(24)) throw std::runtime_error("injected failure");
     }
   } catch (const ProgramEnd& end) {
     status = end.exitStatus;
+  } catch (const std::exception& error) {
+    platform.reset();  // restores the terminal, as unwinding through the entry point does
+    std::fprintf(stderr, "internal error: %s\n", error.what());
+    return kInternalErrorStatus;
   }
   platform->Finish(console.Screen());
   if (log) std::fclose(log);

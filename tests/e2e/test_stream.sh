@@ -109,6 +109,30 @@ status=${PIPESTATUS[1]}
 [ -e "$TMP/late_flag" ] && fail "output was written while the program ran"
 cmp -s "$TMP/esc" "$TMP/late" || fail "late Esc: not the screen of Esc typed ahead"
 
+# A final screen that cannot be written is no success: one line on standard error, status 74.
+# check_lost NAME: the program's stderr is in $TMP/lost, its exit status in $status.
+check_lost() {
+  local name=$1
+  [ "$status" -eq 74 ] || fail "$name: exit status $status, not 74"
+  [ "$(wc -l <"$TMP/lost")" -eq 1 ] || fail "$name: not one line on standard error"
+  grep -q "the final screen could not be written to standard output" "$TMP/lost" ||
+    fail "$name: standard error says '$(cat "$TMP/lost")'"
+}
+printf 'i\r\033' | timeout 20 "$BIN" >/dev/full 2>"$TMP/lost"
+status=${PIPESTATUS[1]}
+check_lost "standard output full"
+printf 'i\r\033' | timeout 20 "$BIN" >&- 2>"$TMP/lost"
+status=${PIPESTATUS[1]}
+check_lost "standard output closed"
+# The reader has gone before the program writes; with SIGPIPE ignored the write fails instead.
+(
+  trap '' PIPE
+  { sleep 0.3; printf 'i\r\033'; } | timeout 20 "$BIN" 2>"$TMP/lost" | true
+  echo "${PIPESTATUS[1]}" >"$TMP/lost_status"
+)
+status=$(cat "$TMP/lost_status")
+check_lost "a pipe without a reader"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2
   exit 1

@@ -9,12 +9,12 @@ trap 'rm -rf "$work"' EXIT
 menu="PRESS KEY TO SELECT"
 
 # The pane runs this wrapper: the terminal's modes before and after the program, its exit status,
-# and its pid (the inner sh execs the program, so its pid is the program's).
+# its standard error, and its pid (the inner sh execs the program, so its pid is the program's).
 cat >"$work/wrapper" <<'EOF'
 #!/bin/sh
 dir=$1
 stty -g >"$dir/before"
-sh -c 'echo $$ >"$1/pid"; exec "$2"' sh "$dir" "$2"
+sh -c 'echo $$ >"$1/pid"; exec "$2" 2>>"$1/stderr"' sh "$dir" "$2"
 status=$?
 stty -g >"$dir/after"
 echo $status >"$dir/status"

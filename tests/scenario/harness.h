@@ -10,17 +10,8 @@
 #include "app/run.h"
 #include "platform/scripted_platform.h"
 #include "screens/program.h"
-
-// Key script helpers: printable text, and the keys without a character.
-inline std::vector<KeyPress> operator+(std::vector<KeyPress> a, const std::vector<KeyPress>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-inline std::vector<KeyPress> ExtendedKey(std::uint8_t scanCode) {
-  return {KeyPress::Extended(scanCode)};
-}
-inline const std::vector<KeyPress> kEnter = Keys("\r");
-inline const std::vector<KeyPress> kEscKey = Keys("\x1b");
+#include "support/key_script.h"
+#include "support/screen_rows.h"
 
 struct Scenario {
   explicit Scenario(std::vector<KeyPress> keys) : platform(std::move(keys)), program(platform) {}
@@ -39,15 +30,9 @@ struct Scenario {
 
   const TextScreen& Screen() const { return program.console.Screen(); }
   // A row without its trailing blanks.
-  std::string RowText(int row) const {
-    std::string text = Screen().RowText(Row(row));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string RowText(int row) const { return TrimmedRow(Screen(), row); }
   std::vector<std::string> Rows(int first, int last) const {
-    std::vector<std::string> rows;
-    for (int r = first; r <= last; ++r) rows.push_back(RowText(r));
-    return rows;
+    return TrimmedRows(Screen(), first, last);
   }
 
   ScriptedPlatform platform;
@@ -62,32 +47,4 @@ inline void ExpectRows(const Scenario& scenario, int first,
     const int row = first + static_cast<int>(i);
     EXPECT_EQ(scenario.RowText(row), expected[i]) << "row " << row;
   }
-}
-
-// A record from its unit system and values in field order; the derived ones may be left out.
-struct Values {
-  Single TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth, GearRatio = 0, Rollout = 0;
-};
-inline KartSetup Record(Units units, const Values& v) {
-  KartSetup setup;
-  setup.UnitSystem = units;
-  setup.TopSpeed = v.TopSpeed;
-  setup.PeakRpm = v.PeakRpm;
-  setup.TireCircumference = v.TireCircumference;
-  setup.DriverTeeth = v.DriverTeeth;
-  setup.DrivenTeeth = v.DrivenTeeth;
-  setup.GearRatio = v.GearRatio;
-  setup.Rollout = v.Rollout;
-  return setup;
-}
-
-inline KartSetup ImperialSetup() {
-  KartSetup setup;
-  setup.UnitSystem = Units::Imperial;
-  return setup;
-}
-inline KartSetup MetricSetup() {
-  KartSetup setup;
-  setup.UnitSystem = Units::Metric;
-  return setup;
 }

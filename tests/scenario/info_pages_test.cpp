@@ -7,11 +7,6 @@
 
 namespace {
 
-const std::vector<std::string> kBanner = {
-    "                         Software by TORQUEWRIGHT",
-    "                            SPROCKETMATIC  v1.1",
-    "",
-};
 const std::string kPrompt = std::string(22, ' ') + "Press any key to continue";
 
 std::vector<std::string> Lines(std::initializer_list<std::string_view> parts) {
@@ -101,8 +96,8 @@ TEST(InfoPages, BannerTextAndPromptWithTheCursorBelowIt) {
     const std::string upper(1, static_cast<char>(lower[0] - 'a' + 'A'));
     for (const std::string& key : {lower, upper}) {
       Scenario s(Keys(key));  // the input ends while the page waits
-      s.RunMenu(ImperialSetup());
-      std::vector<std::string> expected = kBanner;
+      s.RunMenu(KartSetup{Units::Imperial});
+      std::vector<std::string> expected = kBannerRows;
       Append(expected, page.rows);
       expected.resize(22);
       expected.push_back(kPrompt);
@@ -115,20 +110,34 @@ TEST(InfoPages, BannerTextAndPromptWithTheCursorBelowIt) {
   }
 }
 
-TEST(InfoPages, QuotedTextsAndLineLengths) {
-  const std::vector<std::string> about = AboutRows();
-  ASSERT_EQ(about.size(), 19u);  // rows 4 to 22
-  for (const std::string& line : about) EXPECT_LE(line.size(), 73u) << line;
-  for (int row : {4, 10, 12, 16, 18, 20, 22}) EXPECT_FALSE(about[row - 4].empty()) << row;
-  EXPECT_TRUE(about[20 - 4].ends_with("the price of free software. <grin>"));
-  EXPECT_EQ(ContactRows().size(), 18u);   // rows 4 to 21
-  EXPECT_EQ(RegisterRows().size(), 13u);  // rows 4 to 16
-  for (const auto& page : Pages()) {
-    for (const std::string& line : page.rows) EXPECT_LT(line.size(), 80u) << line;
+TEST(InfoPages, EachPageFitsItsRowsOnTheScreen) {
+  const struct {
+    const char* key;
+    int lastRow;          // of the page's text; the rows after it up to the prompt stay empty
+    std::size_t longest;  // a longer row is a line that ran on
+  } pages[] = {{"h", 21, 79}, {"a", 22, 73}, {"c", 21, 79}, {"r", 16, 79}};
+  for (const auto& page : pages) {
+    Scenario s(Keys(page.key));
+    s.RunMenu(KartSetup{Units::Imperial});
+    EXPECT_FALSE(s.RowText(page.lastRow).empty()) << page.key;
+    for (int row = page.lastRow + 1; row <= 22; ++row) {
+      EXPECT_EQ(s.RowText(row), "") << page.key << ", row " << row;
+    }
+    for (int row = 4; row <= 22; ++row) {
+      EXPECT_LE(s.RowText(row).size(), page.longest) << page.key << ", row " << row;
+    }
   }
+
+  Scenario about(Keys("a"));
+  about.RunMenu(KartSetup{Units::Imperial});
+  for (int row : {4, 10, 12, 16, 18, 20, 22}) EXPECT_FALSE(about.RowText(row).empty()) << row;
+  EXPECT_TRUE(about.RowText(20).ends_with("the price of free software. <grin>"));
+
   // Only the domains reserved for examples.
-  for (std::string_view address : {shipper::kWorkEmail, shipper::kHomeEmail, shipper::kWorkWeb,
-                                   shipper::kHomeWeb, shipper::kTrailerWeb}) {
+  Scenario contact(Keys("c"));
+  contact.RunMenu(KartSetup{Units::Imperial});
+  for (int row : {6, 7, 11, 12, 13}) {
+    const std::string address = contact.RowText(row);
     EXPECT_TRUE(address.find("example.com") != address.npos ||
                 address.find("example.org") != address.npos)
         << address;
@@ -150,20 +159,19 @@ TEST(InfoPages, NoPlaceholderText) {
 
 TEST(InfoPages, AnyKeyEndsThePageAndIsConsumed) {
   Scenario mainScreen({});
-  mainScreen.RunMenu(ImperialSetup());
-  const std::vector<KeyPress> keys[] = {
-      Keys("x"), ExtendedKey(scan::Down), kEscKey, Keys("6"), {kUnusedKey}};
+  mainScreen.RunMenu(KartSetup{Units::Imperial});
+  const std::vector<KeyPress> keys[] = {Keys("x"), Key(scan::Down), kEsc, Keys("6"), {kUnusedKey}};
   for (const PageCase& page : Pages()) {
     for (const auto& key : keys) {
       // Back on a completely redrawn main screen, and the key did nothing there.
       Scenario ended(Keys(page.key) + key);
-      ended.RunMenu(ImperialSetup());
+      ended.RunMenu(KartSetup{Units::Imperial});
       EXPECT_EQ(ended.Screen(), mainScreen.Screen()) << page.key;
       EXPECT_EQ(ended.platform.bells, 0) << page.key;
 
       // Esc included: the menu is still running and shows the next page.
       Scenario goesOn(Keys(page.key) + key + Keys("h"));
-      goesOn.RunMenu(ImperialSetup());
+      goesOn.RunMenu(KartSetup{Units::Imperial});
       EXPECT_EQ(goesOn.RowText(4), HelpRows()[0]) << page.key;
     }
   }
@@ -171,16 +179,16 @@ TEST(InfoPages, AnyKeyEndsThePageAndIsConsumed) {
 
 TEST(InfoPages, VisitedManyTimesInARow) {
   Scenario mainScreen({});
-  mainScreen.RunMenu(MetricSetup());
+  mainScreen.RunMenu(KartSetup{Units::Metric});
   std::vector<KeyPress> keys;
   for (int round = 0; round < 25; ++round) keys = keys + Keys("a c h r ") + Keys("AxCxHxRx");
   Scenario s(keys);
-  s.RunMenu(MetricSetup());
+  s.RunMenu(KartSetup{Units::Metric});
   EXPECT_EQ(s.Screen(), mainScreen.Screen());
-  EXPECT_EQ(s.program.setup, MetricSetup());
+  EXPECT_EQ(s.program.setup, KartSetup{Units::Metric});
 
   Scenario lastOnPage(keys + Keys("r"));
-  lastOnPage.RunMenu(MetricSetup());
+  lastOnPage.RunMenu(KartSetup{Units::Metric});
   ExpectRows(lastOnPage, 4, RegisterRows());
 }
 

@@ -2,12 +2,6 @@
 
 namespace {
 
-const std::vector<std::string> kBannerRows = {
-    std::string(25, ' ') + "Software by TORQUEWRIGHT",
-    std::string(28, ' ') + "SPROCKETMATIC  v1.1",
-    "",
-};
-
 const std::vector<std::string> kMenuRows = {
     "  PRESS KEY TO SELECT",
     "  (1)  TOP KART SPEED                          (A)  ABOUT",
@@ -38,13 +32,13 @@ TEST(MainScreen, FreshStartInEachUnitSystem) {
     std::vector<std::string> statusRows;  // rows 4 to 7
   } cases[] = {
       {"imperial",
-       ImperialSetup(),
+       KartSetup{Units::Imperial},
        {"  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm",
         "  TIRE CIRCUMFERENCE =  0.00 inches",
         "  DRIVER =  0 teeth              DRIVEN =   0 teeth",
         "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"}},
       {"metric",
-       MetricSetup(),
+       KartSetup{Units::Metric},
        {"  TOP KART SPEED =   0 kph       PEAK ENGINE RPM =     0 rpm",
         "  TIRE CIRCUMFERENCE =   0.0 mm", "  DRIVER =  0 teeth              DRIVEN =   0 teeth",
         "  GEAR RATIO = 0.00              ROLLOUT =    0 mm/rev"}},
@@ -59,18 +53,6 @@ TEST(MainScreen, FreshStartInEachUnitSystem) {
   }
 }
 
-KartSetup With(KartSetup setup, Single topSpeed, Single peakRpm, Single tire, Single driver,
-               Single driven, Single ratio, Single rollout) {
-  setup.TopSpeed = topSpeed;
-  setup.PeakRpm = peakRpm;
-  setup.TireCircumference = tire;
-  setup.DriverTeeth = driver;
-  setup.DrivenTeeth = driven;
-  setup.GearRatio = ratio;
-  setup.Rollout = rollout;
-  return setup;
-}
-
 TEST(MainScreen, StatusLinesShowEachValueInItsField) {
   const struct {
     const char* name;
@@ -78,22 +60,22 @@ TEST(MainScreen, StatusLinesShowEachValueInItsField) {
     std::vector<std::string> statusRows;  // rows 4 to 7
   } cases[] = {
       {"imperial values in order",
-       With(ImperialSetup(), 60, 11500, 34.5f, 10, 66, 6.6f, 5.227273f),
+       KartSetup{Units::Imperial, 60, 11500, 34.5f, 10, 66, 6.6f, 5.227273f},
        {"  TOP KART SPEED =  60 mph       PEAK ENGINE RPM = 11500 rpm",
         "  TIRE CIRCUMFERENCE = 34.50 inches",
         "  DRIVER = 10 teeth              DRIVEN =  66 teeth",
         "  GEAR RATIO = 6.60              ROLLOUT =  5.23 in/rev"}},
       {"metric fields: one decimal for the tire, none for the rollout",
-       With(MetricSetup(), 96, 11500, 876.3f, 10, 66, 6.6f, 132.7727f),
+       KartSetup{Units::Metric, 96, 11500, 876.3f, 10, 66, 6.6f, 132.7727f},
        {"  TOP KART SPEED =  96 kph       PEAK ENGINE RPM = 11500 rpm",
         "  TIRE CIRCUMFERENCE = 876.3 mm", "  DRIVER = 10 teeth              DRIVEN =  66 teeth",
         "  GEAR RATIO = 6.60              ROLLOUT =  133 mm/rev"}},
       {"a widened top speed moves the rest of its row right",
-       With(ImperialSetup(), 1234, 0, 0, 0, 0, 0, 0),
+       KartSetup{Units::Imperial, 1234, 0, 0, 0, 0, 0, 0},
        {"  TOP KART SPEED = %1234 mph       PEAK ENGINE RPM =     0 rpm",
         "  TIRE CIRCUMFERENCE =  0.00 inches"}},
       {"a six-digit peak rpm is widened",
-       With(MetricSetup(), 0, 123456, 0, 0, 0, 0, 0),
+       KartSetup{Units::Metric, 0, 123456, 0, 0, 0, 0, 0},
        {"  TOP KART SPEED =   0 kph       PEAK ENGINE RPM = %123456 rpm",
         "  TIRE CIRCUMFERENCE =   0.0 mm"}},
   };

@@ -3,8 +3,8 @@
 namespace {
 
 TEST(MenuLoop, EscRedrawsAndEndsWithStatusZeroCursorShownAtRow23) {
-  Scenario s(kEscKey);
-  s.RunMenu(ImperialSetup());
+  Scenario s(kEsc);
+  s.RunMenu(KartSetup{Units::Imperial});
   EXPECT_EQ(s.outcome.exitStatus, 0);
   EXPECT_FALSE(s.outcome.programError);
   EXPECT_TRUE(s.platform.finished);
@@ -15,10 +15,10 @@ TEST(MenuLoop, EscRedrawsAndEndsWithStatusZeroCursorShownAtRow23) {
 
 TEST(MenuLoop, DigitsZeroAndNineOnlyRedraw) {
   for (const char* key : {"0", "9"}) {
-    Scenario plain(kEscKey);
-    plain.RunMenu(ImperialSetup());
-    Scenario pressed(Keys(key) + kEscKey);
-    pressed.RunMenu(ImperialSetup());
+    Scenario plain(kEsc);
+    plain.RunMenu(KartSetup{Units::Imperial});
+    Scenario pressed(Keys(key) + kEsc);
+    pressed.RunMenu(KartSetup{Units::Imperial});
     EXPECT_EQ(pressed.Screen(), plain.Screen()) << key;
     EXPECT_EQ(pressed.program.setup, plain.program.setup) << key;
   }
@@ -26,10 +26,9 @@ TEST(MenuLoop, DigitsZeroAndNineOnlyRedraw) {
 
 TEST(MenuLoop, ExtendedKeysAndCtrlCChangeNothing) {
   Scenario plain({});
-  plain.RunMenu(ImperialSetup());
-  Scenario pressed(ExtendedKey(scan::Up) + ExtendedKey(scan::F1) + ExtendedKey(scan::CtrlBreak) +
-                   Keys("\x03"));
-  pressed.RunMenu(ImperialSetup());
+  plain.RunMenu(KartSetup{Units::Imperial});
+  Scenario pressed(Key(scan::Up) + Key(scan::F1) + Key(scan::CtrlBreak) + Keys("\x03"));
+  pressed.RunMenu(KartSetup{Units::Imperial});
   EXPECT_EQ(pressed.Screen(), plain.Screen());
   EXPECT_EQ(pressed.program.setup, plain.program.setup);
   EXPECT_EQ(pressed.outcome.exitStatus, 0);  // only the end of the input ended it
@@ -40,8 +39,8 @@ TEST(MenuLoop, WaitsBlockInsteadOfSpinning) {
   Scenario s({});
   s.platform.ThenType(Keys("x"));
   s.platform.ThenType(Keys("9"));
-  s.platform.ThenType(kEscKey);
-  s.RunMenu(ImperialSetup());
+  s.platform.ThenType(kEsc);
+  s.RunMenu(KartSetup{Units::Imperial});
   EXPECT_EQ(s.platform.waits, 3);
   EXPECT_EQ(s.outcome.exitStatus, 0);
 }

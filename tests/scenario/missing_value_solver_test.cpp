@@ -6,9 +6,8 @@ namespace {
 
 struct SolveCase {
   const char* name;
-  Units units;
-  Values before;
-  Values after;  // every expected value is an exact single
+  KartSetup before;
+  KartSetup after;  // every expected value is an exact single
   int bells;
 };
 
@@ -16,111 +15,103 @@ struct SolveCase {
 // after every operation and to single precision on storing.
 const SolveCase kSolveCases[] = {
     {"imperial speed",
-     Units::Imperial,
-     {0, 12000, 33.5f, 10, 80, 0, 0},
-     {48, 12000, 33.5f, 10, 80, 8, 4.1875f},
+     {Units::Imperial, 0, 12000, 33.5f, 10, 80, 0, 0},
+     {Units::Imperial, 48, 12000, 33.5f, 10, 80, 8, 4.1875f},
      0},
     {"imperial rpm",
-     Units::Imperial,
-     {48, 0, 33.5f, 10, 80, 0, 0},
-     {48, 12104.5966796875f, 33.5f, 10, 80, 8, 4.1875f},
+     {Units::Imperial, 48, 0, 33.5f, 10, 80, 0, 0},
+     {Units::Imperial, 48, 12104.5966796875f, 33.5f, 10, 80, 8, 4.1875f},
      0},
     {"imperial tire",
-     Units::Imperial,
-     {48, 12000, 0, 10, 80, 0, 0},
-     {48, 12000, 33.79999923706055f, 10, 80, 8, 4.224999904632568f},
+     {Units::Imperial, 48, 12000, 0, 10, 80, 0, 0},
+     {Units::Imperial, 48, 12000, 33.79999923706055f, 10, 80, 8, 4.224999904632568f},
      0},
     {"imperial driver",
-     Units::Imperial,
-     {48, 12000, 33.5f, 0, 80, 0, 0},
-     {48, 12000, 33.5f, 10, 80, 8, 4.1875f},
+     {Units::Imperial, 48, 12000, 33.5f, 0, 80, 0, 0},
+     {Units::Imperial, 48, 12000, 33.5f, 10, 80, 8, 4.1875f},
      0},
     {"imperial driven",
-     Units::Imperial,
-     {48, 12000, 33.5f, 10, 0, 0, 0},
-     {48, 12000, 33.5f, 10, 79, 7.900000095367432f, 4.240506172180176f},
+     {Units::Imperial, 48, 12000, 33.5f, 10, 0, 0, 0},
+     {Units::Imperial, 48, 12000, 33.5f, 10, 79, 7.900000095367432f, 4.240506172180176f},
      0},
     {"metric speed",
-     Units::Metric,
-     {0, 12000, 860, 10, 80, 0, 0},
-     {77, 12000, 860, 10, 80, 8, 107.5f},
+     {Units::Metric, 0, 12000, 860, 10, 80, 0, 0},
+     {Units::Metric, 77, 12000, 860, 10, 80, 8, 107.5f},
      0},
     {"metric rpm",
-     Units::Metric,
-     {77, 0, 860, 10, 80, 0, 0},
-     {77, 11937.984375f, 860, 10, 80, 8, 107.5f},
+     {Units::Metric, 77, 0, 860, 10, 80, 0, 0},
+     {Units::Metric, 77, 11937.984375f, 860, 10, 80, 8, 107.5f},
      0},
     {"metric tire",
-     Units::Metric,
-     {77, 12000, 0, 10, 80, 0, 0},
-     {77, 12000, 855.5999755859375f, 10, 80, 8, 106.94999694824219f},
+     {Units::Metric, 77, 12000, 0, 10, 80, 0, 0},
+     {Units::Metric, 77, 12000, 855.5999755859375f, 10, 80, 8, 106.94999694824219f},
      0},
     {"metric driver",
-     Units::Metric,
-     {77, 12000, 860, 0, 80, 0, 0},
-     {77, 12000, 860, 10, 80, 8, 107.5f},
+     {Units::Metric, 77, 12000, 860, 0, 80, 0, 0},
+     {Units::Metric, 77, 12000, 860, 10, 80, 8, 107.5f},
      0},
     {"metric driven",
-     Units::Metric,
-     {77, 12000, 860, 10, 0, 0, 0},
-     {77, 12000, 860, 10, 80, 8, 107.5f},
+     {Units::Metric, 77, 12000, 860, 10, 0, 0, 0},
+     {Units::Metric, 77, 12000, 860, 10, 80, 8, 107.5f},
      0},
 
     // Negative values count as given and enter the formula unchanged; halves go upward.
     {"negative driver",
-     Units::Imperial,
-     {0, 12000, 33.5f, -10, 80, 0, 0},
-     {-48, 12000, 33.5f, -10, 80, -8, -4.1875f},
+     {Units::Imperial, 0, 12000, 33.5f, -10, 80, 0, 0},
+     {Units::Imperial, -48, 12000, 33.5f, -10, 80, -8, -4.1875f},
      0},
     {"minus two and a half",
-     Units::Imperial,
-     {0, -2640, 1, 1, 1, 0, 0},
-     {-2, -2640, 1, 1, 1, 1, 1},
+     {Units::Imperial, 0, -2640, 1, 1, 1, 0, 0},
+     {Units::Imperial, -2, -2640, 1, 1, 1, 1, 1},
      0},
-    {"two and a half", Units::Imperial, {0, 2640, 1, 1, 1, 0, 0}, {3, 2640, 1, 1, 1, 1, 1}, 0},
+    {"two and a half",
+     {Units::Imperial, 0, 2640, 1, 1, 1, 0, 0},
+     {Units::Imperial, 3, 2640, 1, 1, 1, 1, 1},
+     0},
     {"negative tenths",
-     Units::Metric,
-     {-77, 12000, 0, 10, 80, 0, 0},
-     {-77, 12000, -855.5999755859375f, 10, 80, 8, -106.94999694824219f},
+     {Units::Metric, -77, 12000, 0, 10, 80, 0, 0},
+     {Units::Metric, -77, 12000, -855.5999755859375f, 10, 80, 8, -106.94999694824219f},
      0},
 
     // A result below one half is stored as 0: that quantity is not given again.
     {"driver comes out 0",
-     Units::Imperial,
-     {1, 12000, 33.5f, 0, 1, 8, 1},
-     {1, 12000, 33.5f, 0, 1, 8, 4.1875f},
+     {Units::Imperial, 1, 12000, 33.5f, 0, 1, 8, 1},
+     {Units::Imperial, 1, 12000, 33.5f, 0, 1, 8, 4.1875f},
      0},
     {"driven comes out 0",
-     Units::Imperial,
-     {100, 1, 33.5f, 10, 0, 8, 4.1875f},
-     {100, 1, 33.5f, 10, 0, 0, 4.1875f},
+     {Units::Imperial, 100, 1, 33.5f, 10, 0, 8, 4.1875f},
+     {Units::Imperial, 100, 1, 33.5f, 10, 0, 0, 4.1875f},
      0},
 
     // Beyond single precision: one bell, nothing stored, ratio and rollout not recomputed.
     {"imperial rpm overflows",
-     Units::Imperial,
-     {3e38f, 0, 1, 1, 1, 5, 7},
-     {3e38f, 0, 1, 1, 1, 5, 7},
+     {Units::Imperial, 3e38f, 0, 1, 1, 1, 5, 7},
+     {Units::Imperial, 3e38f, 0, 1, 1, 1, 5, 7},
      1},
     {"metric speed overflows",
-     Units::Metric,
-     {0, 3e38f, 1e10f, 1, 1, 5, 7},
-     {0, 3e38f, 1e10f, 1, 1, 5, 7},
+     {Units::Metric, 0, 3e38f, 1e10f, 1, 1, 5, 7},
+     {Units::Metric, 0, 3e38f, 1e10f, 1, 1, 5, 7},
      1},
 
     // Fewer than four given: nothing, not even the stale ratio and rollout change.
-    {"three given", Units::Imperial, {48, 0, 33.5f, 0, 80, 5, 7}, {48, 0, 33.5f, 0, 80, 5, 7}, 0},
-    {"unset", Units::Unset, {0, 12000, 0, 10, 80, 5, 7}, {0, 12000, 0, 10, 80, 5, 7}, 0},
+    {"three given",
+     {Units::Imperial, 48, 0, 33.5f, 0, 80, 5, 7},
+     {Units::Imperial, 48, 0, 33.5f, 0, 80, 5, 7},
+     0},
+    {"unset",
+     {Units::Unset, 0, 12000, 0, 10, 80, 5, 7},
+     {Units::Unset, 0, 12000, 0, 10, 80, 5, 7},
+     0},
 };
 
 TEST(MissingValueSolver, ComputesStoresAndUpdatesDerived) {
   for (const SolveCase& c : kSolveCases) {
     ScriptedPlatform platform;
     Program program(platform);
-    program.setup = Record(c.units, c.before);
+    program.setup = c.before;
     const TextScreen screenBefore = program.console.Screen();
     MissingValueSolver(program);
-    const KartSetup expected = Record(c.units, c.after);
+    const KartSetup expected = c.after;
     EXPECT_EQ(program.setup, expected) << c.name;
     EXPECT_EQ(platform.bells, c.bells) << c.name;
     EXPECT_EQ(program.console.Screen(), screenBefore) << c.name;  // silent
@@ -128,12 +119,12 @@ TEST(MissingValueSolver, ComputesStoresAndUpdatesDerived) {
 }
 
 TEST(MissingValueSolver, KnownCountCountsEveryNonZeroInput) {
-  EXPECT_EQ(KnownCount(Record(Units::Imperial, {0, 0, 0, 0, 0, 8, 4})), 0.0f);
-  EXPECT_EQ(KnownCount(Record(Units::Imperial, {-1, 0, 0.5f, 0, -0.25f, 0, 0})), 3.0f);
-  EXPECT_EQ(KnownCount(Record(Units::Imperial, {1, 2, 3, 4, 5, 0, 0})), 5.0f);
+  EXPECT_EQ(KnownCount(KartSetup{Units::Imperial, 0, 0, 0, 0, 0, 8, 4}), 0.0f);
+  EXPECT_EQ(KnownCount(KartSetup{Units::Imperial, -1, 0, 0.5f, 0, -0.25f, 0, 0}), 3.0f);
+  EXPECT_EQ(KnownCount(KartSetup{Units::Imperial, 1, 2, 3, 4, 5, 0, 0}), 5.0f);
 }
 
-const Values kAllFive = {48, 12000, 33.5f, 10, 80, 8, 4.1875f};
+const KartSetup kAllFive = {Units::Imperial, 48, 12000, 33.5f, 10, 80, 8, 4.1875f};
 
 // After the menu has drawn the main screen, rows 10 and 11 carry the message.
 void ExpectMessageOverMainScreen(const Scenario& s, const Scenario& mainScreen) {
@@ -145,11 +136,11 @@ void ExpectMessageOverMainScreen(const Scenario& s, const Scenario& mainScreen) 
 }
 
 TEST(MissingValueSolver, AllFiveGivenBeepsShowsTheMessageAndConsumesAnyKey) {
-  const KartSetup given = Record(Units::Imperial, kAllFive);
+  const KartSetup given = kAllFive;
   Scenario mainScreen({});
   mainScreen.RunMenu(given);
 
-  const std::vector<KeyPress> keys[] = {kEscKey, Keys("x"), ExtendedKey(scan::F1)};
+  const std::vector<KeyPress> keys[] = {kEsc, Keys("x"), Key(scan::F1)};
   for (const auto& key : keys) {
     // The key ends the message; the second "6" shows it again, which an Esc that quit would stop.
     Scenario s(Keys("6") + key + Keys("6"));
@@ -169,7 +160,7 @@ TEST(MissingValueSolver, AllFiveGivenBeepsShowsTheMessageAndConsumesAnyKey) {
 
 TEST(MissingValueSolver, SecondSolveFindsAllFiveGiven) {
   Scenario s(Keys("66"));
-  s.RunMenu(Record(Units::Imperial, {48, 12000, 33.5f, 10, 0, 0, 0}));
+  s.RunMenu(KartSetup{Units::Imperial, 48, 12000, 33.5f, 10, 0, 0, 0});
   EXPECT_EQ(s.program.setup.DrivenTeeth, 79.0f);
   EXPECT_EQ(s.platform.bells, 1);
   Scenario mainScreen({});
@@ -179,8 +170,8 @@ TEST(MissingValueSolver, SecondSolveFindsAllFiveGiven) {
 
 TEST(MissingValueSolver, NothingToDoLeavesOnlyTheRedrawnMainScreen) {
   const KartSetup setups[] = {
-      Record(Units::Imperial, {48, 0, 33.5f, 0, 80, 5, 7}),
-      Record(Units::Unset, {0, 12000, 0, 10, 80, 5, 7}),
+      KartSetup{Units::Imperial, 48, 0, 33.5f, 0, 80, 5, 7},
+      KartSetup{Units::Unset, 0, 12000, 0, 10, 80, 5, 7},
   };
   for (const KartSetup& setup : setups) {
     Scenario mainScreen({});

@@ -20,7 +20,7 @@ struct TableCase {
 const TableCase kTables[] = {
     {"imperial worked example",
      "7",
-     Record(Units::Imperial, {48, 12000, 33.5f, 10, 80}),
+     KartSetup{Units::Imperial, 48, 12000, 33.5f, 10, 80},
      8,
      {
          "",
@@ -42,7 +42,7 @@ const TableCase kTables[] = {
      }},
     {"metric worked example",
      "7",
-     Record(Units::Metric, {77, 12000, 860, 10, 80}),
+     KartSetup{Units::Metric, 77, 12000, 860, 10, 80},
      8,
      {
          "",
@@ -64,7 +64,7 @@ const TableCase kTables[] = {
      }},
     {"driven not given",
      "7",
-     Record(Units::Imperial, {48, 12000, 33.5f, 10, 0}),
+     KartSetup{Units::Imperial, 48, 12000, 33.5f, 10, 0},
      8,
      {
          "",
@@ -86,7 +86,7 @@ const TableCase kTables[] = {
      }},
     {"top speed not given",
      "7",
-     Record(Units::Metric, {0, 12000, 860, 10, 80}),
+     KartSetup{Units::Metric, 0, 12000, 860, 10, 80},
      8,
      {
          "",
@@ -108,7 +108,7 @@ const TableCase kTables[] = {
      }},
     {"eight rows",
      "7",
-     Record(Units::Imperial, {48, 12000, 33.5f, 10, 0.14f}),
+     KartSetup{Units::Imperial, 48, 12000, 33.5f, 10, 0.14f},
      8,
      {
          "",
@@ -130,7 +130,7 @@ const TableCase kTables[] = {
      }},
     {"widened cells scroll",
      "7",
-     Record(Units::Imperial, {420, 12000, 33.5f, 10, 80}),
+     KartSetup{Units::Imperial, 420, 12000, 33.5f, 10, 80},
      1,
      {
          "",
@@ -162,7 +162,7 @@ const TableCase kTables[] = {
      7},
     {"no tire",
      "7",
-     Record(Units::Imperial, {48, 12000, 0, 10, 80}),
+     KartSetup{Units::Imperial, 48, 12000, 0, 10, 80},
      8,
      {
          "",
@@ -184,7 +184,7 @@ const TableCase kTables[] = {
      }},
     {"no driver",
      "7",
-     Record(Units::Metric, {77, 12000, 860, 0, 80}),
+     KartSetup{Units::Metric, 77, 12000, 860, 0, 80},
      8,
      {
          "",
@@ -206,7 +206,7 @@ const TableCase kTables[] = {
      }},
     {"driven 2^24",
      "7",
-     Record(Units::Imperial, {48, 12000, 1e9f, 1000, 16777216}),
+     KartSetup{Units::Imperial, 48, 12000, 1e9f, 1000, 16777216},
      8,
      {
          "",
@@ -228,7 +228,7 @@ const TableCase kTables[] = {
      }},
     {"driven 1e30",
      "7",
-     Record(Units::Imperial, {48, 12000, 1e20f, 1e20f, 1e30f}),
+     KartSetup{Units::Imperial, 48, 12000, 1e20f, 1e20f, 1e30f},
      8,
      {
          "",
@@ -251,7 +251,7 @@ const TableCase kTables[] = {
     // 50 mph on 79 teeth is just below 17380 rev/min, stored as 17380: 1738 tens, not 1737.
     {"cell stored before the tens",
      "7",
-     Record(Units::Imperial, {48, 12000, 20, 12, 80}),
+     KartSetup{Units::Imperial, 48, 12000, 20, 12, 80},
      8,
      {
          "",
@@ -276,7 +276,7 @@ const TableCase kTables[] = {
 const TableCase kCharts[] = {
     {"worked example",
      "8",
-     Record(Units::Imperial, {48, 12000, 33.5f, 10, 80}),
+     KartSetup{Units::Imperial, 48, 12000, 33.5f, 10, 80},
      8,
      {
          "",
@@ -298,7 +298,7 @@ const TableCase kCharts[] = {
      }},
     {"halves up",
      "8",
-     Record(Units::Imperial, {0, 0, 0, 8, 80}),
+     KartSetup{Units::Imperial, 0, 0, 0, 8, 80},
      8,
      {
          "",
@@ -321,7 +321,7 @@ const TableCase kCharts[] = {
      1},
     {"halves up below zero",
      "8",
-     Record(Units::Imperial, {0, 0, 0, 8, 4}),
+     KartSetup{Units::Imperial, 0, 0, 0, 8, 4},
      8,
      {
          "",
@@ -343,7 +343,7 @@ const TableCase kCharts[] = {
      }},
     {"driven not given",
      "8",
-     Record(Units::Metric, {0, 0, 0, 10, 0}),
+     KartSetup{Units::Metric, 0, 0, 0, 10, 0},
      8,
      {
          "",
@@ -365,7 +365,7 @@ const TableCase kCharts[] = {
      }},
     {"unset",
      "8",
-     Record(Units::Unset, {0, 0, 0, 20, 40}),
+     KartSetup{Units::Unset, 0, 0, 0, 20, 40},
      1,
      {
          "                         Software by TORQUEWRIGHT",
@@ -394,7 +394,7 @@ const TableCase kCharts[] = {
      }},
     {"six rows",
      "8",
-     Record(Units::Imperial, {0, 0, 0, -63.98f, 80}),
+     KartSetup{Units::Imperial, 0, 0, 0, -63.98f, 80},
      8,
      {
          "                            GEAR RATIO",
@@ -417,7 +417,7 @@ const TableCase kCharts[] = {
      2},
     {"driver sprocket of 0 teeth",
      "8",
-     Record(Units::Metric, {0, 0, 0, 3, 5}),
+     KartSetup{Units::Metric, 0, 0, 0, 3, 5},
      8,
      {
          "",
@@ -439,7 +439,7 @@ const TableCase kCharts[] = {
      }},
     {"driver not given",
      "8",
-     Record(Units::Metric, {0, 0, 0, 0, 5}),
+     KartSetup{Units::Metric, 0, 0, 0, 0, 5},
      8,
      {
          "",
@@ -462,7 +462,7 @@ const TableCase kCharts[] = {
      1},
     {"teeth 2^24",
      "8",
-     Record(Units::Imperial, {0, 0, 0, 16777216, 16777216}),
+     KartSetup{Units::Imperial, 0, 0, 0, 16777216, 16777216},
      8,
      {
          "",
@@ -484,7 +484,7 @@ const TableCase kCharts[] = {
      }},
     {"teeth 1e30",
      "8",
-     Record(Units::Imperial, {0, 0, 0, 1e30f, 1e30f}),
+     KartSetup{Units::Imperial, 0, 0, 0, 1e30f, 1e30f},
      8,
      {
          "",
@@ -507,7 +507,7 @@ const TableCase kCharts[] = {
     // 66 / 9.6000004 x 100 + 0.5 is just below 688 and would round up to it as a single.
     {"ratio rounded once",
      "8",
-     Record(Units::Imperial, {0, 0, 0, 9.6f, 70}),
+     KartSetup{Units::Imperial, 0, 0, 0, 9.6f, 70},
      1,
      {
          "                         Software by TORQUEWRIGHT",
@@ -581,11 +581,17 @@ TEST(SpeedTable, PeakRpmPlaysNoPart) {
 
 TEST(Tables, GuardsDrawNothing) {
   const std::pair<const char*, KartSetup> refused[] = {
-      {"7", Record(Units::Imperial, {48, 0, 33.5f, 0, 80})},
-      {"7", Record(Units::Unset, {0, 12000, 0, 10, 80})},
-      {"7", Record(Units::Metric, {})},
-      {"8", Record(Units::Imperial, {48, 12000, 33.5f, 0, 0})},
-      {"8", Record(Units::Unset, {})},
+      {"7", KartSetup{Units::Imperial, 48, 0, 33.5f, 0, 80}},
+      {"7", KartSetup{Units::Unset, 0, 12000, 0, 10, 80}},
+      {"7",
+       KartSetup{
+           Units::Metric,
+       }},
+      {"8", KartSetup{Units::Imperial, 48, 12000, 33.5f, 0, 0}},
+      {"8",
+       KartSetup{
+           Units::Unset,
+       }},
   };
   for (const auto& [key, setup] : refused) {
     Scenario mainScreen({});
@@ -602,8 +608,7 @@ TEST(Tables, AnyKeyEndsTheTableAndIsConsumed) {
   const KartSetup setup = kTables[0].setup;
   Scenario mainScreen({});
   mainScreen.RunMenu(setup);
-  const std::vector<KeyPress> keys[] = {
-      Keys("x"), ExtendedKey(scan::PgDn), kEscKey, Keys("7"), {kUnusedKey}};
+  const std::vector<KeyPress> keys[] = {Keys("x"), Key(scan::PgDn), kEsc, Keys("7"), {kUnusedKey}};
   for (const char* table : {"7", "8"}) {
     for (const auto& key : keys) {
       // Typed ahead while the table was drawn: it ends at once, back on the whole main screen.

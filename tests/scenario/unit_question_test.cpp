@@ -7,9 +7,7 @@ const std::string kUnitPrompt = "  ENTER 'm' FOR millimeters OR 'i' FOR inches?"
 TEST(UnitQuestion, AskedOnRow11BelowTheBanner) {
   Scenario s({});  // the input ends while the question waits
   s.Run();
-  ExpectRows(s, 1,
-             {"                         Software by TORQUEWRIGHT",
-              "                            SPROCKETMATIC  v1.1", ""});
+  ExpectRows(s, 1, kBannerRows);
   ExpectRows(s, 10, {"SELECT UNITS", kUnitPrompt, ""});
   EXPECT_EQ(s.Screen().cursorRow, 11);
   EXPECT_EQ(s.Screen().cursorColumn, 48);

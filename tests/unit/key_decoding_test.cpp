@@ -4,13 +4,10 @@
 
 #include <string>
 
+#include "support/key_printer.h"
+
 namespace {
 
-// Keys as readable text, so a failure shows "NUL 59" rather than bytes.
-std::string Text(KeyPress key) {
-  return key.HasCharacter() ? "char " + std::to_string(key.character)
-                            : "NUL " + std::to_string(key.scanCode);
-}
 constexpr KeyPress C(std::uint8_t c) { return KeyPress::Char(c); }
 constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
 constexpr KeyPress U = kUnusedKey;
@@ -32,11 +29,11 @@ TEST(KeyDecoding, TypedCharacters) {
       // clang-format on
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Text(KeyForCharacter(c.character)), Text(c.key)) << "U+" << std::hex << +c.character;
+    EXPECT_EQ(KeyForCharacter(c.character), c.key) << "U+" << std::hex << +c.character;
   }
   // Without a UTF-8 locale only ASCII is trusted.
-  EXPECT_EQ(Text(KeyForCharacter(U'é', false)), Text(U));
-  EXPECT_EQ(Text(KeyForCharacter(U'a', false)), Text(C('a')));
+  EXPECT_EQ(KeyForCharacter(U'é', false), U);
+  EXPECT_EQ(KeyForCharacter(U'a', false), C('a'));
 }
 
 TEST(KeyDecoding, CursesKeyNames) {
@@ -71,7 +68,7 @@ TEST(KeyDecoding, CursesKeyNames) {
       {"", U},                   {"k", U},                  {"kFOO5", U},
       // clang-format on
   };
-  for (const auto& c : cases) EXPECT_EQ(Text(KeyForKeyName(c.name)), Text(c.key)) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(KeyForKeyName(c.name), c.key) << c.name;
 }
 
 TEST(KeyDecoding, AltWithAKeyHasNoCharacter) {
@@ -93,8 +90,8 @@ TEST(KeyDecoding, AltWithAKeyHasNoCharacter) {
   };
   for (const auto& c : cases) {
     const KeyPress alt = AltKey(c.key);
-    EXPECT_FALSE(alt.HasCharacter()) << Text(c.key);
-    EXPECT_EQ(Text(alt), Text(c.alt)) << "Alt with " << Text(c.key);
+    EXPECT_FALSE(alt.HasCharacter()) << KeyText(c.key);
+    EXPECT_EQ(alt, c.alt) << "Alt with " << KeyText(c.key);
   }
 }
 

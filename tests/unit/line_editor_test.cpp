@@ -9,32 +9,16 @@
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
+#include "support/key_script.h"
+#include "support/screen_rows.h"
 
 namespace {
 
-using KeyScript = std::vector<KeyPress>;
-
-KeyScript operator+(KeyScript a, const KeyScript& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-KeyScript Key(std::uint8_t scanCode) { return {KeyPress::Extended(scanCode)}; }
-KeyScript Ctrl(char letter) { return {KeyPress::Char(static_cast<std::uint8_t>(letter & 0x1f))}; }
-KeyScript Code(std::uint8_t code) { return {KeyPress::Char(code)}; }
-
-const KeyScript kEnter = Keys("\r");
 const KeyScript kHome = Key(scan::Home);
 const KeyScript kIns = Key(scan::Ins);
 const KeyScript kLeft = Key(scan::Left);
 const KeyScript kBackspace = Code(8);
 const KeyScript kTab = Code(9);
-const KeyScript kEsc = Code(27);
-
-std::string Trimmed(const TextScreen& screen, int row) {
-  std::string text = screen.RowText(Row(row));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 // Records every frame, and lets a test touch the model at each wait.
 class RecordingPlatform : public ScriptedPlatform {
@@ -90,7 +74,8 @@ void ExpectEdits(const std::vector<EditCase>& cases) {
     EXPECT_EQ(edit.line, test.line) << test.name;
     EXPECT_EQ(edit.Screen().cursorColumn, 1 + test.point) << test.name;
     EXPECT_EQ(edit.platform.bells, 0) << test.name;
-    EXPECT_EQ(Trimmed(edit.Screen(), 10), test.line.substr(0, test.line.find_last_not_of(' ') + 1))
+    EXPECT_EQ(TrimmedRow(edit.Screen(), 10),
+              test.line.substr(0, test.line.find_last_not_of(' ') + 1))
         << test.name;
   }
 }
@@ -373,7 +358,7 @@ TEST(EditLine, LinesAcrossRowsAndScrolling) {
     EXPECT_EQ(edit.Screen().cursorRow, test.cursorRow) << test.name;
     EXPECT_EQ(edit.Screen().cursorColumn, test.cursorColumn) << test.name;
     for (const auto& [row, text] : test.rows)
-      EXPECT_EQ(Trimmed(edit.Screen(), row), text) << test.name << " row " << row;
+      EXPECT_EQ(TrimmedRow(edit.Screen(), row), text) << test.name << " row " << row;
   }
 }
 
@@ -381,12 +366,12 @@ TEST(EditLine, CtrlTShowsAndBlanksTheFunctionKeyLine) {
   Edit edit({Keys("ab") + Ctrl('T'), Ctrl('T')});
   edit.Run();
   ASSERT_EQ(edit.platform.shown.size(), 2u);
-  EXPECT_EQ(Trimmed(edit.platform.shown[0], 25),
+  EXPECT_EQ(TrimmedRow(edit.platform.shown[0], 25),
             "1       2       3       4       5       6       7       8       9       10");
   EXPECT_EQ(edit.platform.shown[0].cursorColumn, 3);  // the cursor went back to the line
   EXPECT_EQ(edit.platform.shown[0].cursorRow, 10);
   for (const Cell& cell : edit.platform.shown[0].cells[24]) EXPECT_EQ(cell.attribute, 15);
-  EXPECT_EQ(Trimmed(edit.Screen(), 25), "");
+  EXPECT_EQ(TrimmedRow(edit.Screen(), 25), "");
   EXPECT_EQ(edit.line, "ab");
 }
 
@@ -421,7 +406,7 @@ TEST(EditLine, BreakWritesAfterTheLastCharacterAndEnds) {
       EXPECT_EQ(end.exitStatus, 0) << test.name;
     }
     for (const auto& [row, text] : test.rows)
-      EXPECT_EQ(Trimmed(edit.Screen(), row), text) << test.name;
+      EXPECT_EQ(TrimmedRow(edit.Screen(), row), text) << test.name;
     // The key after the pause (the Enter of the script) ended it; the cursor is shown below.
     EXPECT_EQ(edit.Screen().cursorRow, test.rows.back().first + 1) << test.name;
     EXPECT_EQ(edit.Screen().cursorColumn, 1) << test.name;

@@ -5,14 +5,9 @@
 #include "console/line_input.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
+#include "support/screen_rows.h"
 
 namespace {
-
-std::string Trimmed(const TextScreen& screen, int row) {
-  std::string text = screen.RowText(Row(row));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 struct Question {
   explicit Question(std::vector<KeyPress> keys, int row = 10)
@@ -28,7 +23,7 @@ struct Question {
 TEST(QuestionFlow, PromptAnswerAndTheRowAfter) {
   Question q(Keys("mm  \r"));
   EXPECT_EQ(ReadText(q.console, "  TOP KART SPEED IN mph"), "mm");
-  EXPECT_EQ(Trimmed(q.console.Screen(), 10), "  TOP KART SPEED IN mph? mm");
+  EXPECT_EQ(TrimmedRow(q.console.Screen(), 10), "  TOP KART SPEED IN mph? mm");
   EXPECT_EQ(q.console.Screen().At(Row(10), Column(24)).character, '?');
   EXPECT_EQ(q.console.Screen().At(Row(10), Column(26)).character, 'm');  // typed from column 26
   EXPECT_EQ(q.console.Screen().cursorRow, 11);
@@ -42,8 +37,8 @@ TEST(QuestionFlow, PromptEndingInColumn80StartsTheFieldOnTheNextRow) {
     Question q(Keys("ab\r"), row);
     const std::string prompt(78, 'p');
     EXPECT_EQ(ReadText(q.console, prompt), "ab");
-    EXPECT_EQ(Trimmed(q.console.Screen(), answerRow - 1), prompt + "?") << row;
-    EXPECT_EQ(Trimmed(q.console.Screen(), answerRow), "ab") << row;
+    EXPECT_EQ(TrimmedRow(q.console.Screen(), answerRow - 1), prompt + "?") << row;
+    EXPECT_EQ(TrimmedRow(q.console.Screen(), answerRow), "ab") << row;
   }
 }
 
@@ -56,10 +51,10 @@ TEST(QuestionFlow, LineEndFromTheRowOfTheCursorAtEnter) {
   for (KeyPress key : Keys("\rok\r")) keys.push_back(key);
   Question q(keys);
   EXPECT_EQ(ReadText(q.console, "Q"), "ok");
-  EXPECT_EQ(Trimmed(q.console.Screen(), 10), "Q? a," + std::string(75, 'b'));
-  EXPECT_EQ(Trimmed(q.console.Screen(), 11), "bbbbb");
-  EXPECT_EQ(Trimmed(q.console.Screen(), 12), "Redo from start");
-  EXPECT_EQ(Trimmed(q.console.Screen(), 13), "Q? ok");
+  EXPECT_EQ(TrimmedRow(q.console.Screen(), 10), "Q? a," + std::string(75, 'b'));
+  EXPECT_EQ(TrimmedRow(q.console.Screen(), 11), "bbbbb");
+  EXPECT_EQ(TrimmedRow(q.console.Screen(), 12), "Redo from start");
+  EXPECT_EQ(TrimmedRow(q.console.Screen(), 13), "Q? ok");
   EXPECT_EQ(q.console.Screen().cursorRow, 14);
 }
 
@@ -68,7 +63,7 @@ TEST(QuestionFlow, RefusalsNearTheBottomScroll) {
   EXPECT_EQ(ReadText(q.console, "Q"), "b");
   // Answer on 22, one row kept, the message on 24; the new prompt and its line end scroll.
   const char* rows[] = {"Q? a,", "", "Redo from start", "Q? b", ""};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Trimmed(q.console.Screen(), 20 + i), rows[i]) << 20 + i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(TrimmedRow(q.console.Screen(), 20 + i), rows[i]) << 20 + i;
   EXPECT_EQ(q.console.Screen().cursorRow, 24);
 }
 

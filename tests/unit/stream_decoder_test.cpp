@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/escape_sequences.h"
-
-// Readable failures: 'x', or NUL:scan.
-void PrintTo(const KeyPress& key, std::ostream* os) {
-  if (key.HasCharacter()) {
-    *os << "char " << int{key.character};
-  } else {
-    *os << "NUL:" << int{key.scanCode};
-  }
-}
+#include "support/key_printer.h"
 
 namespace {
 

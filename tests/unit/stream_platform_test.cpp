@@ -11,6 +11,7 @@
 
 #include "console/program_end.h"
 #include "console/screen.h"
+#include "support/key_printer.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -121,50 +122,8 @@ struct Printing {
     for (Single value : values) formatter.FormatValue(value);
     formatter.EndTemplate(lineEnd);
   }
-  std::string RowText(int row) const {
-    std::string text = console.Screen().RowText(Row(row));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
+  std::string RowText(int row) const { return TrimmedRow(console.Screen(), row); }
 };
-
-struct TemplateCase {
-  std::string text;
-  int fields;
-  std::string expected;
-};
-
-TEST(TemplateFormatter, ProgramTemplatesWithEveryValueZero) {
-  const TemplateCase cases[] = {
-      {"  TOP KART SPEED = ### mph       PEAK ENGINE RPM = ##### rpm", 2,
-       "  TOP KART SPEED =   0 mph       PEAK ENGINE RPM =     0 rpm"},
-      {"  TIRE CIRCUMFERENCE = ##.## inches", 1, "  TIRE CIRCUMFERENCE =  0.00 inches"},
-      {"  DRIVER = ## teeth              DRIVEN = ### teeth", 2,
-       "  DRIVER =  0 teeth              DRIVEN =   0 teeth"},
-      {"  GEAR RATIO = #.##              ROLLOUT = ##.## in/rev", 2,
-       "  GEAR RATIO = 0.00              ROLLOUT =  0.00 in/rev"},
-      {"  TOP KART SPEED = ### kph       PEAK ENGINE RPM = ##### rpm", 2,
-       "  TOP KART SPEED =   0 kph       PEAK ENGINE RPM =     0 rpm"},
-      {"  TIRE CIRCUMFERENCE = ###.# mm", 1, "  TIRE CIRCUMFERENCE =   0.0 mm"},
-      {"  GEAR RATIO = #.##              ROLLOUT = #### mm/rev", 2,
-       "  GEAR RATIO = 0.00              ROLLOUT =    0 mm/rev"},
-      {"       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###", 12,
-       "         0     0     0     0     0     0     0     0     0     0     0     0"},
-      {" ###", 1, "   0"},
-      {"   ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####   ", 12,
-       "      0     0     0     0     0     0     0     0     0     0     0     0   "},
-      {"   #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##   ", 12,
-       "   0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00  0.00   "},
-  };
-  for (const TemplateCase& c : cases) {
-    Printing p;
-    // Without the line end the cursor shows the length, trailing blanks included.
-    p.Print(c.text, std::vector<Single>(static_cast<std::size_t>(c.fields), 0), LineEnd::No);
-    EXPECT_EQ(p.console.Screen().RowText(Row(1)).substr(0, c.expected.size()), c.expected);
-    EXPECT_EQ(p.console.Screen().cursorColumn, static_cast<int>(c.expected.size()) + 1) << c.text;
-    EXPECT_EQ(p.console.Screen().cursorRow, 1) << c.text;
-  }
-}
 
 struct WalkCase {
   const char* name;

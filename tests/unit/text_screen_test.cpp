@@ -6,14 +6,9 @@
 #include "console/program_end.h"
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
+#include "support/screen_rows.h"
 
 namespace {
-
-std::string Trimmed(const TextScreen& screen, int row) {
-  std::string text = screen.RowText(Row(row));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
 
 struct ScreenCase {
   const char* name;
@@ -140,7 +135,7 @@ TEST(TextScreen, WritingWrappingAndLineEnds) {
     EXPECT_EQ(console.Screen().cursorRow, test.cursorRow) << test.name;
     EXPECT_EQ(console.Screen().cursorColumn, test.cursorColumn) << test.name;
     for (const auto& [row, text] : test.rows)
-      EXPECT_EQ(Trimmed(console.Screen(), row), text) << test.name;
+      EXPECT_EQ(TrimmedRow(console.Screen(), row), text) << test.name;
   }
 }
 
@@ -192,10 +187,10 @@ TEST(TextScreen, FunctionKeyLineSurvivesClearing) {
   Console console(platform);
   console.SetFunctionKeyLine(true);
   console.ClearScreen();
-  EXPECT_EQ(Trimmed(console.Screen(), 25),
+  EXPECT_EQ(TrimmedRow(console.Screen(), 25),
             "1       2       3       4       5       6       7       8       9       10");
   console.SetFunctionKeyLine(false);
-  EXPECT_EQ(Trimmed(console.Screen(), 25), "");
+  EXPECT_EQ(TrimmedRow(console.Screen(), 25), "");
 }
 
 TEST(Keyboard, PollTakesEachKeyOnceAndWaitLeavesTheRest) {
