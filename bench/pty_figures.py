@@ -26,6 +26,7 @@ POLL_SYSCALLS = {"7", "271"}  # poll, ppoll on x86-64
 # these a frame, however many write calls the frame took.
 FRAME_END = b"\x1b(B\x1b[m\x1b[39;49m\x1b[37m\x1b[40m"
 PRESSES = 1000
+PASTES = 50
 IDLE_SECONDS = 10
 WORKED_EXAMPLE = b"i\r4" b"10\r" b"5" b"80\r" b"3" b"33.5\r" b"2" b"12000\r" b"6"
 
@@ -271,11 +272,11 @@ def main():
             session.measure(backspace, b"\x7f", i)
         answer_cpu = session.idle_cpu(IDLE_SECONDS)
 
-        paste = session.press_counting_cells(b"1" * 255)
-        session.feed()
-        paste_kept = session.terminal.screen.display
-        assert "1" * 60 in "".join(paste_kept), session.terminal.dump()
-        session.press(b"\x15")  # Ctrl+U: the whole line erased
+        paste = Series("a 255-character paste into an empty answer")
+        for i in range(PASTES):
+            session.measure(paste, b"1" * 255, i)
+            assert session.shows("1" * 80), session.terminal.dump()
+            session.press(b"\x15")  # Ctrl+U: the whole line erased
         for key in b"12000\r":
             session.press(bytes([key]))
         assert session.shows("PEAK ENGINE RPM = 12000 rpm"), session.terminal.dump()
@@ -299,7 +300,8 @@ def report(f):
     series = [f["menu_key"], f["typed"], f["speed_table"], f["table_to_menu"], f["backspace"],
               f["value_entry"]]
     start_ms = statistics.median(f["starts"]) * 1000
-    paste_s, paste_bytes, paste_frames, paste_cells = f["paste"]
+    paste = f["paste"]
+    paste_frames = max(paste.frames)
     idle = {"the menu": f["menu_cpu"], "an answer": f["answer_cpu"], "the help page": f["page_cpu"]}
     full = f["full_screen_bytes"]
     entry_bytes = f["value_entry"].typical_bytes()
@@ -317,9 +319,10 @@ def report(f):
         print(f"| {s.name} | {len(s.seconds)} | {s.median_ms():.3f} ms | {s.p99_ms():.3f} ms | "
               f"{s.typical_bytes()} | {int(statistics.median(s.frames))} | {cells} | {per_cell} |")
     print()
-    print(f"- A 255-character paste into an empty answer (one write to the pty): "
-          f"{paste_frames} frame(s), {paste_bytes} bytes, {paste_cells} cells changed, "
-          f"{paste_s * 1000:.2f} ms until the program waits again.")
+    print(f"- A 255-character paste into an empty answer, in one write to the pty, {PASTES} times: "
+          f"at most {paste_frames} frame(s), {paste.typical_bytes()} bytes, {paste.cells} cells "
+          f"changed, {paste.median_ms():.2f} ms median ({max(paste.seconds) * 1000:.2f} ms at "
+          "most) until the program waits again.")
     for where, (ms, on_cpu_ms) in idle.items():
         print(f"- CPU time while waiting {IDLE_SECONDS} s at {where}: {ms:.0f} ms "
               f"(utime + stime), {on_cpu_ms:.3f} ms on the CPU (schedstat).")
