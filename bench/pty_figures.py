@@ -4,17 +4,22 @@ paste, idle CPU at the menu, in an answer and on a page, peak memory, and one st
 Prints a Markdown section with the figures and the goals; exits 1 if a goal is missed.
 
 A frame counts as completed when the program is back in poll() waiting for the next key, having
-been scheduled since the key was sent: everything it wrote for the frame is then in the pty. The
-kernel's own counters give the bytes and write calls (/proc/PID/io) and CPU time (/proc/PID/stat,
-/proc/PID/schedstat); the emulator (pyte) is fed after each frame to count the changed cells.
+run since the key was sent (its CPU time has grown): everything it wrote for the frame is then in
+the pty. (The scheduler's count of runs will not do: a task woken from a delayed dequeue is not
+counted again.) The kernel's own counters give the bytes written (/proc/PID/io) and CPU time
+(/proc/PID/stat, /proc/PID/schedstat); frames are counted in the output, and the emulator (pyte)
+is fed after the first few presses of each kind to count the changed cells.
 
 Usage: pty_figures.py PROGRAM
 """
 
+import fcntl
 import os
 import statistics
+import struct
 import subprocess
 import sys
+import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
@@ -48,9 +53,6 @@ class Process:
         """Blocked reading or polling standard input (stream mode)."""
         fields = self._read("syscall").split()
         return fields[0] in POLL_SYSCALLS or (fields[0] == "0" and int(fields[1], 16) == 0)
-
-    def times_scheduled(self):
-        return int(self._read("schedstat").split()[2])
 
     def cpu_ns(self):
         return int(self._read("schedstat").split()[0])
@@ -95,26 +97,34 @@ class Session:
         self.terminal.raw += self.pending
         self.pending.clear()
 
-    def wait_idle(self, since_scheduled, timeout=5.0):
+    def wait_idle(self, since_cpu_ns, timeout=5.0):
         deadline = time.monotonic() + timeout
         while True:
             self.drain()
-            if self.process.times_scheduled() > since_scheduled and self.process.waiting_in_poll():
+            if self.process.cpu_ns() > since_cpu_ns and self.process.waiting_in_poll():
                 return time.perf_counter()
             if time.monotonic() > deadline:
-                raise AssertionError("the program did not come back to its wait\n" +
-                                     self.terminal.dump())
+                raise AssertionError(
+                    "the program did not come back to its wait: syscall "
+                    f"{self.process._read('syscall').strip()!r}, CPU time "
+                    f"{self.process.cpu_ns()} ns (before: {since_cpu_ns}), "
+                    f"{self.unread_input()} bytes unread on its terminal\n" +
+                    self.terminal.dump())
+
+    def unread_input(self):
+        waiting = fcntl.ioctl(self.terminal.slave, termios.FIONREAD, b"\0\0\0\0")
+        return struct.unpack("i", waiting)[0]
 
     def press(self, data):
         """Sends the bytes and waits until the program waits again: (seconds, bytes written,
         frames written)."""
         self.drain()
         already = len(self.pending)
-        scheduled = self.process.times_scheduled()
+        ran = self.process.cpu_ns()
         written, _ = self.process.written()
         start = time.perf_counter()
         os.write(self.terminal.master, data)
-        done = self.wait_idle(scheduled)
+        done = self.wait_idle(ran)
         after_written, _ = self.process.written()
         self.drain()
         frames = bytes(self.pending[already:]).count(FRAME_END)
@@ -235,15 +245,15 @@ def main():
 
         # The full main screen drawn from nothing: a resize repaints every cell.
         session.feed()
-        scheduled = session.process.times_scheduled()
+        ran = session.process.cpu_ns()
         written, _ = session.process.written()
         session.terminal.resize(26, 80)
-        session.wait_idle(scheduled)
+        session.wait_idle(ran)
         full_screen_bytes = session.process.written()[0] - written
         session.feed()
-        scheduled = session.process.times_scheduled()
+        ran = session.process.cpu_ns()
         session.terminal.resize(25, 80)
-        session.wait_idle(scheduled)
+        session.wait_idle(ran)
         session.feed()
 
         menu_key = Series("menu key that redraws the main screen (0)")
