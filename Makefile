@@ -56,3 +56,12 @@ package: configure
 # ---- the browser build
 
 # ---- the aarch64 build
+# The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under
+# qemu-user; their final screens are compared with those of the x86-64 build.
+AARCH64_BUILD ?= build-aarch64
+.PHONY: test-aarch64
+test-aarch64: build
+	@cmake -S . -B $(AARCH64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+		$(CMAKE_FLAGS) -DHOST_PROGRAM=$(abspath $(BUILD))/sprocketmatic >/dev/null
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS)
+	@cd $(AARCH64_BUILD) && ctest --output-on-failure -j $(JOBS)

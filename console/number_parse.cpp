@@ -9,6 +9,10 @@
 
 namespace {
 
+// The total decimal exponent is clamped to these limits, which changes no result and keeps the
+// power within the table of PowerOfTen: the integer has at most nineteen digits, so from 10^-346
+// down it stays below half the smallest double and rounds to zero, and any nonzero integer from
+// 10^314 up lies beyond the largest double, an overflow.
 constexpr int kSmallestTotalExponent = -346;
 constexpr int kLargestTotalExponent = 314;
 static_assert(-kSmallestTotalExponent <= kLargestPowerOfTen);
@@ -53,13 +57,17 @@ bool DecimalTypeFits(const ScannedNumber& number) {
 Conversion ConvertDecimal(const ScannedNumber& number) {
   const int exponent = std::clamp(number.digitExponent + number.exponent, kSmallestTotalExponent,
                                   kLargestTotalExponent);
-  Extended magnitude = static_cast<Extended>(number.digits);
+  Extended magnitude{number.digits};
   if (exponent >= 0) {
     magnitude *= PowerOfTen(exponent);
   } else {
     magnitude /= PowerOfTen(-exponent);
   }
   if (magnitude >= std::numeric_limits<double>::max()) return {0, AnswerError::Overflow};
+  // Rounded to double first and only then to single, not straight to single: a number is read as
+  // a double and stored as a single, and the two roundings give another single than one rounding
+  // for values just beside a midpoint between two singles (a value a little above such a midpoint
+  // can round to the midpoint as a double, and from there down to the even single).
   const double rounded = static_cast<double>(magnitude);
   if (rounded >= kSingleOverflow) return {0, AnswerError::Overflow};
   if (!DecimalTypeFits(number)) return {0, AnswerError::TypeMismatch};

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "console/extended.h"
+
 using Single = float;
-using Extended = long double;
 
 static_assert(std::numeric_limits<Single>::digits == 24, "single precision must be IEEE binary32");
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "extended precision must have a 64-bit significand (x86-64 long double)");
 
 // Rounds an extended value to single precision (to nearest, ties to even), as storing does.
 inline Single StoreSingle(Extended value) { return static_cast<Single>(value); }
@@ -19,7 +18,10 @@ inline Single StoreSingle(Extended value) { return static_cast<Single>(value); }
 inline bool FitsSingle(Extended value) { return std::isfinite(StoreSingle(value)); }
 
 // floor on the extended value.
-inline Extended FloorExtended(Extended value) { return std::floor(value); }
+inline Extended FloorExtended(Extended value) { return Floor(value); }
 
-// 10 raised to -5 with the general power operation, in extended precision.
-inline Extended TenToMinusFive() { return std::pow(Extended{10}, Extended{-5}); }
+// 10 raised to -5 in extended precision: the power rounded once, 1 / 10^5 (10^5 is exact).
+inline Extended TenToMinusFive() {
+  static const Extended kPower = Extended{1} / Extended{100000};
+  return kPower;
+}

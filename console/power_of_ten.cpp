@@ -40,7 +40,7 @@ class PowerOfFive {
         }
       }
     }
-    return std::ldexp(static_cast<Extended>(significand), exponent);
+    return ScaledByPowerOfTwo(Extended{significand}, exponent);
   }
 
  private:
@@ -54,7 +54,7 @@ std::array<Extended, kLargestPowerOfTen + 1> MakePowersOfTen() {
   for (int n = 0; n <= kLargestPowerOfTen; ++n) {
     if (n > 0) five.MultiplyByFive();
     // 10^n = 5^n * 2^n, and scaling by 2^n is exact.
-    powers[n] = std::ldexp(five.Rounded(), n);
+    powers[n] = ScaledByPowerOfTwo(five.Rounded(), n);
   }
   return powers;
 }

@@ -77,6 +77,8 @@ void Console::WaitForKey() { (void)NextKey(); }
 void Console::Beep() { platform_.Bell(); }
 
 void Console::EndProgram() {
+  // The menu runs with the cursor hidden; the program ends with it shown, so the terminal is handed
+  // back with a cursor where the shell's prompt follows.
   screen_.cursorVisible = true;
   throw ProgramEnd{0};
 }

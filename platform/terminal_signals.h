@@ -4,6 +4,11 @@
 
 #include <csignal>
 
+// A signal that ends the program gives the exit status a shell gives a process killed by it; a
+// terminal that has gone away counts as a hangup.
+constexpr int ExitStatusOfSignal(int number) { return 128 + number; }
+inline constexpr int kClosedTerminalStatus = ExitStatusOfSignal(SIGHUP);
+
 struct PendingSignals {
   int end = 0;           // SIGTERM, SIGHUP, SIGINT or SIGQUIT: the number of the first that came
   bool stop = false;     // SIGTSTP, not followed by a SIGCONT yet

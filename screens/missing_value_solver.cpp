@@ -20,35 +20,35 @@ struct Given {
 // Each formula is one relation solved for one term, written in the order it is evaluated; every
 // intermediate is an extended value, and only the caller rounds to single.
 Extended MetricTopSpeed(const Given& g, Extended P) {
-  return FloorExtended(P * g.R * g.Dr * g.C / g.Dn * kMetricSpeedFactor + 0.5L);
+  return FloorExtended(P * g.R * g.Dr * g.C / g.Dn * kMetricSpeedFactor + 0.5);
 }
 Extended MetricPeakRpm(const Given& g, Extended P) {
   return g.S / (P * g.C * g.Dr * kMetricSpeedFactor) * g.Dn;
 }
 Extended MetricTireCircumference(const Given& g, Extended P) {
-  return FloorExtended(g.S / (P * g.Dr * g.R * kMetricSpeedFactor) * g.Dn * 10 + 0.5L) / 10;
+  return FloorExtended(g.S / (P * g.Dr * g.R * kMetricSpeedFactor) * g.Dn * 10 + 0.5) / 10;
 }
 Extended MetricDriverTeeth(const Given& g, Extended P) {
-  return FloorExtended(g.S / (P * g.C * g.R * kMetricSpeedFactor) * g.Dn + 0.5L);
+  return FloorExtended(g.S / (P * g.C * g.R * kMetricSpeedFactor) * g.Dn + 0.5);
 }
 Extended MetricDrivenTeeth(const Given& g, Extended Q) {
-  return FloorExtended(g.R / (Q * g.S) * g.Dr * g.C + 0.5L);
+  return FloorExtended(g.R / (Q * g.S) * g.Dr * g.C + 0.5);
 }
 
 Extended ImperialTopSpeed(const Given& g) {
-  return FloorExtended(g.R / (g.Dn * kImperialSpeedFactor) * g.Dr * g.C + 0.5L);
+  return FloorExtended(g.R / (g.Dn * kImperialSpeedFactor) * g.Dr * g.C + 0.5);
 }
 Extended ImperialPeakRpm(const Given& g) {
   return g.S / (g.C * g.Dr) * g.Dn * kImperialSpeedFactor;
 }
 Extended ImperialTireCircumference(const Given& g) {
-  return FloorExtended(g.S / (g.Dr * g.R) * g.Dn * (kImperialSpeedFactor * 10) + 0.5L) / 10;
+  return FloorExtended(g.S / (g.Dr * g.R) * g.Dn * (kImperialSpeedFactor * 10) + 0.5) / 10;
 }
 Extended ImperialDriverTeeth(const Given& g) {
-  return FloorExtended(g.S / (g.C * g.R) * g.Dn * kImperialSpeedFactor + 0.5L);
+  return FloorExtended(g.S / (g.C * g.R) * g.Dn * kImperialSpeedFactor + 0.5);
 }
 Extended ImperialDrivenTeeth(const Given& g) {
-  return FloorExtended(g.R / (g.S * kImperialSpeedFactor) * g.Dr * g.C + 0.5L);
+  return FloorExtended(g.R / (g.S * kImperialSpeedFactor) * g.Dr * g.C + 0.5);
 }
 
 enum class Quantity { TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth };

@@ -22,7 +22,7 @@ constexpr std::string_view kCells =
 // M / R to the nearest hundredth, halves upward; no value for a driver sprocket of 0 teeth.
 Single Ratio(Extended M, Extended R) {
   if (R == 0) return kNoValue;
-  return StoreSingle(FloorExtended(M / R * 100 + 0.5L) / 100);
+  return StoreSingle(FloorExtended(M / R * 100 + 0.5) / 100);
 }
 
 }  // namespace

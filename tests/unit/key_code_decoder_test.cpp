@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <ostream>
 #include <string>
 #include <vector>
 
-// Readable failures; defined once for the unit tests, with the stream decoder's.
-void PrintTo(const KeyPress& key, std::ostream* os);
+#include "support/key_printer.h"
 
 namespace {
 

@@ -283,12 +283,12 @@ TEST(PowerOfTen, IsTheExactPowerRoundedOnce) {
     Extended expected;
   } cases[] = {
       {0, 1},
-      {27, 0xCECB8F27F4200F3Ap+26L},  // the largest exact one
-      {28, 0x813F3978F8940984p+30L},
-      {43, 0xE596B7B0C643C719p+79L},
-      {59, 0xFEE50B7025C36A08p+132L},
-      {308, 0x8E679C2F5E44FF8Fp+960L},
-      {346, 0xA7655D1D2103911Fp+1086L},
+      {27, ScaledByPowerOfTwo(Extended{0xCECB8F27F4200F3Au}, 26)},  // the largest exact one
+      {28, ScaledByPowerOfTwo(Extended{0x813F3978F8940984u}, 30)},
+      {43, ScaledByPowerOfTwo(Extended{0xE596B7B0C643C719u}, 79)},
+      {59, ScaledByPowerOfTwo(Extended{0xFEE50B7025C36A08u}, 132)},
+      {308, ScaledByPowerOfTwo(Extended{0x8E679C2F5E44FF8Fu}, 960)},
+      {346, ScaledByPowerOfTwo(Extended{0xA7655D1D2103911Fu}, 1086)},
   };
   for (const auto& c : cases) EXPECT_EQ(PowerOfTen(c.n), c.expected) << "10^" << c.n;
 }

@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include "console/platform.h"
+#include "screens/missing_value_solver.h"
+#include "screens/program.h"
+#include "screens/ratio_chart.h"
+#include "screens/speed_table.h"
+
+namespace {
+
+// A key is always waiting, so a page ends at once and a draw can be repeated.
+class KeyAlwaysWaiting : public Platform {
+ public:
+  std::optional<KeyPress> TakeKey() override { return KeyPress{' ', 0x39}; }
+  void WaitForInput() override {}
+  void Show(const TextScreen&) override {}
+  void Bell() override {}
+  void Pause(std::chrono::milliseconds) override {}
+  void Finish(const TextScreen&) override {}
+};
+
+KartSetup MetricSetup() {
+  KartSetup setup;
+  setup.UnitSystem = Units::Metric;
+  setup.TopSpeed = 97;
+  setup.PeakRpm = 13800;
+  setup.TireCircumference = 860;
+  setup.DriverTeeth = 10;
+  setup.DrivenTeeth = 82;
+  setup.GearRatio = 8.2f;
+  setup.Rollout = 104.878f;
+  return setup;
+}
+
+// Solving for each of the five inputs in turn, UpdateDerived included.
+void BM_SolverAllFive(benchmark::State& state) {
+  KeyAlwaysWaiting platform;
+  Program program(platform);
+  const KartSetup full = MetricSetup();
+  Single KartSetup::*const fields[] = {&KartSetup::TopSpeed, &KartSetup::PeakRpm,
+                                       &KartSetup::TireCircumference, &KartSetup::DriverTeeth,
+                                       &KartSetup::DrivenTeeth};
+  for (auto _ : state) {
+    for (Single KartSetup::*field : fields) {
+      program.setup = full;
+      program.setup.*field = 0;
+      MissingValueSolver(program);
+      benchmark::DoNotOptimize(program.setup);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 5);
+}
+BENCHMARK(BM_SolverAllFive);
+
+void BM_SpeedTableDraw(benchmark::State& state) {
+  KeyAlwaysWaiting platform;
+  Program program(platform);
+  program.setup = MetricSetup();
+  for (auto _ : state) {
+    ShowSpeedTable(program);
+    benchmark::DoNotOptimize(program.console.Screen());
+  }
+}
+BENCHMARK(BM_SpeedTableDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_RatioChartDraw(benchmark::State& state) {
+  KeyAlwaysWaiting platform;
+  Program program(platform);
+  program.setup = MetricSetup();
+  for (auto _ : state) {
+    ShowRatioChart(program);
+    benchmark::DoNotOptimize(program.console.Screen());
+  }
+}
+BENCHMARK(BM_RatioChartDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

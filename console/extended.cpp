@@ -1,0 +1,325 @@
+#include "console/extended.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr int kExponentMask = 0x7FFF;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+
+// A binary format to round to: its precision, the weight of its smallest subnormal's bit and the
+// largest biased exponent of a finite value.
+struct Format {
+  int precision;
+  int smallestBit;
+  int exponentBias;
+  int largestBiasedExponent;
+};
+constexpr Format kExtended = {64, -16445, 16383, 32766};
+constexpr Format kDouble = {53, -1074, 1023, 2046};
+constexpr Format kSingle = {24, -149, 127, 254};
+
+// A finite, non-zero value as significand * 2^exponent, the significand's top bit set.
+struct Unpacked {
+  bool negative;
+  int exponent;
+  std::uint64_t significand;
+};
+
+// The result of rounding: significand * 2^lowestBit, or too large for the format.
+struct Rounded {
+  bool overflow;
+  std::uint64_t significand;  // below 2^precision; below 2^(precision-1) only when subnormal
+  int lowestBit;
+};
+
+int BitLength(Wide m) {
+  const auto high = static_cast<std::uint64_t>(m >> 64);
+  if (high != 0) return 128 - std::countl_zero(high);
+  return 64 - std::countl_zero(static_cast<std::uint64_t>(m));
+}
+
+// Rounds m * 2^exponent, plus less than one unit of m's last bit when sticky, to the format's
+// precision, to nearest with ties to even. m is not zero.
+Rounded RoundToNearestEven(Wide m, int exponent, bool sticky, const Format& format) {
+  int lowestBit = std::max(exponent + BitLength(m) - format.precision, format.smallestBit);
+  const int drop = lowestBit - exponent;
+  Wide kept;
+  bool half = false;
+  bool rest = sticky;
+  if (drop <= 0) {
+    kept = m << -drop;
+  } else if (drop > 128) {
+    kept = 0;
+    rest = true;
+  } else {
+    kept = drop == 128 ? 0 : m >> drop;
+    half = ((m >> (drop - 1)) & 1) != 0;
+    const Wide below = (Wide{1} << (drop - 1)) - 1;
+    rest = rest || (m & below) != 0;
+  }
+  if (half && (rest || (kept & 1) != 0)) ++kept;
+  if (kept >> format.precision != 0) {  // the carry made one more bit
+    kept >>= 1;
+    ++lowestBit;
+  }
+  const int topBit = lowestBit + format.precision - 1;
+  const bool overflow = topBit + format.exponentBias > format.largestBiasedExponent;
+  return {overflow, static_cast<std::uint64_t>(kept), lowestBit};
+}
+
+// The biased exponent of a rounded value: 0 where it is subnormal (or zero).
+int BiasedExponent(const Rounded& r, const Format& format) {
+  if ((r.significand >> (format.precision - 1)) == 0) return 0;
+  return r.lowestBit + format.precision - 1 + format.exponentBias;
+}
+
+Extended Infinity(bool negative) {
+  return Extended::FromBits(negative ? kSignBit | kExponentMask : kExponentMask, kIntegerBit);
+}
+
+// The value the hardware gives for an invalid operation (0/0, inf - inf, 0 * inf).
+Extended DefaultNaN() {
+  return Extended::FromBits(kSignBit | kExponentMask, kIntegerBit | kQuietBit);
+}
+
+// (m, plus less than one unit of its last bit when sticky) * 2^exponent as an extended value.
+Extended Pack(bool negative, Wide m, int exponent, bool sticky) {
+  const std::uint16_t sign = negative ? kSignBit : 0;
+  if (m == 0) return Extended::FromBits(sign, 0);  // callers pass a non-zero m with sticky
+  const Rounded r = RoundToNearestEven(m, exponent, sticky, kExtended);
+  if (r.overflow) return Infinity(negative);
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | BiasedExponent(r, kExtended)),
+                            r.significand);
+}
+
+bool IsNegative(Extended x) { return (x.SignAndExponent() & kSignBit) != 0; }
+int BiasedOf(Extended x) { return x.SignAndExponent() & kExponentMask; }
+bool IsInfinity(Extended x) { return BiasedOf(x) == kExponentMask && !x.IsNaN(); }
+bool IsZero(Extended x) { return BiasedOf(x) == 0 && x.Significand() == 0; }
+
+Unpacked Unpack(Extended x) {
+  const int biased = BiasedOf(x);
+  std::uint64_t significand = x.Significand();
+  int exponent = std::max(biased, 1) - kExtended.exponentBias - 63;
+  const int shift = std::countl_zero(significand);  // subnormals only
+  significand <<= shift;
+  exponent -= shift;
+  return {IsNegative(x), exponent, significand};
+}
+
+Extended Quiet(Extended x) {
+  return Extended::FromBits(x.SignAndExponent(), x.Significand() | kQuietBit);
+}
+
+// The result of an operation with a NaN operand, chosen as the x87 unit chooses it: a quiet NaN
+// before a signalling one, else the larger significand, each returned quiet.
+Extended PropagateNaN(Extended a, Extended b) {
+  if (!a.IsNaN()) return Quiet(b);
+  if (!b.IsNaN()) return Quiet(a);
+  const bool aQuiet = (a.Significand() & kQuietBit) != 0;
+  const bool bQuiet = (b.Significand() & kQuietBit) != 0;
+  if (aQuiet != bQuiet) return aQuiet ? a : b;
+  if (a.Significand() != b.Significand()) return Quiet(a.Significand() > b.Significand() ? a : b);
+  return Quiet(IsNegative(a) ? b : a);
+}
+
+// The sum of two finite, non-zero values whose signs may differ.
+Extended AddFinite(Unpacked a, Unpacked b) {
+  if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+    std::swap(a, b);
+  }
+  // 63 bits of room below both significands; bits of b shifted out are kept as one sticky bit
+  // in the lowest place, which lies far below any rounding boundary of the result.
+  const Wide big = Wide{a.significand} << 63;
+  const unsigned distance = static_cast<unsigned>(a.exponent - b.exponent);
+  Wide small;
+  if (distance >= 127) {
+    small = 1;
+  } else {
+    const Wide shifted = Wide{b.significand} << 63;
+    small = shifted >> distance;
+    if ((small << distance) != shifted) small |= 1;
+  }
+  const int exponent = a.exponent - 63;
+  if (a.negative == b.negative) return Pack(a.negative, big + small, exponent, false);
+  const Wide difference = big - small;
+  if (difference == 0) return Extended{};  // x - x is +0 when rounding to nearest
+  return Pack(a.negative, difference, exponent, false);
+}
+
+Rounded RoundForStore(Extended x, const Format& format) {
+  const Unpacked u = Unpack(x);
+  return RoundToNearestEven(u.significand, u.exponent, false, format);
+}
+
+}  // namespace
+
+Extended::Extended(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const bool negative = (bits >> 31) != 0;
+  const std::uint16_t sign = negative ? kSignBit : 0;
+  const int biased = static_cast<int>((bits >> 23) & 0xFF);
+  const std::uint64_t fraction = bits & 0x7FFFFF;
+  if (biased == 0xFF) {
+    *this = fraction == 0
+                ? Infinity(negative)
+                : FromBits(sign | kExponentMask, kIntegerBit | kQuietBit | fraction << 40);
+    return;
+  }
+  if (biased == 0) {
+    *this = Pack(negative, fraction, -149, false);
+    return;
+  }
+  *this = Pack(negative, fraction | 1u << 23, biased - 150, false);
+}
+
+Extended::Extended(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const std::uint16_t sign = negative ? kSignBit : 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0x7FF) {
+    *this = fraction == 0
+                ? Infinity(negative)
+                : FromBits(sign | kExponentMask, kIntegerBit | kQuietBit | fraction << 11);
+    return;
+  }
+  if (biased == 0) {
+    *this = Pack(negative, fraction, -1074, false);
+    return;
+  }
+  *this = Pack(negative, fraction | std::uint64_t{1} << 52, biased - 1075, false);
+}
+
+Extended::operator float() const {
+  const std::uint32_t sign = IsNegative(*this) ? 0x8000'0000u : 0;
+  if (IsNaN())
+    return std::bit_cast<float>(sign | 0x7FC0'0000u |
+                                static_cast<std::uint32_t>(significand_ >> 40 & 0x3F'FFFF));
+  if (IsInfinity(*this)) return std::bit_cast<float>(sign | 0x7F80'0000u);
+  if (IsZero(*this)) return std::bit_cast<float>(sign);
+  const Rounded r = RoundForStore(*this, kSingle);
+  if (r.overflow) return std::bit_cast<float>(sign | 0x7F80'0000u);
+  const auto biased = static_cast<std::uint32_t>(BiasedExponent(r, kSingle));
+  return std::bit_cast<float>(sign | biased << 23 |
+                              (static_cast<std::uint32_t>(r.significand) & 0x7F'FFFF));
+}
+
+Extended::operator double() const {
+  const std::uint64_t sign = IsNegative(*this) ? std::uint64_t{1} << 63 : 0;
+  constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+  if (IsNaN())
+    return std::bit_cast<double>(sign | kInfinity | std::uint64_t{1} << 51 |
+                                 (significand_ >> 11 & kFraction));
+  if (IsInfinity(*this)) return std::bit_cast<double>(sign | kInfinity);
+  if (IsZero(*this)) return std::bit_cast<double>(sign);
+  const Rounded r = RoundForStore(*this, kDouble);
+  if (r.overflow) return std::bit_cast<double>(sign | kInfinity);
+  const auto biased = static_cast<std::uint64_t>(BiasedExponent(r, kDouble));
+  return std::bit_cast<double>(sign | biased << 52 | (r.significand & kFraction));
+}
+
+Extended operator+(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  if (IsInfinity(a) || IsInfinity(b)) {
+    if (IsInfinity(a) && IsInfinity(b) && IsNegative(a) != IsNegative(b)) return DefaultNaN();
+    return IsInfinity(a) ? a : b;
+  }
+  if (IsZero(a) && IsZero(b)) return IsNegative(a) && IsNegative(b) ? a : Extended{};
+  if (IsZero(a)) return b;
+  if (IsZero(b)) return a;
+  return AddFinite(Unpack(a), Unpack(b));
+}
+
+Extended operator-(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  return a + -b;
+}
+
+Extended operator*(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  const bool negative = IsNegative(a) != IsNegative(b);
+  if (IsInfinity(a) || IsInfinity(b)) {
+    if (IsZero(a) || IsZero(b)) return DefaultNaN();
+    return Infinity(negative);
+  }
+  if (IsZero(a) || IsZero(b)) return negative ? -Extended{} : Extended{};
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  return Pack(negative, Wide{x.significand} * y.significand, x.exponent + y.exponent, false);
+}
+
+Extended operator/(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  const bool negative = IsNegative(a) != IsNegative(b);
+  if (IsInfinity(a)) return IsInfinity(b) ? DefaultNaN() : Infinity(negative);
+  if (IsInfinity(b)) return negative ? -Extended{} : Extended{};
+  if (IsZero(b)) return IsZero(a) ? DefaultNaN() : Infinity(negative);
+  if (IsZero(a)) return negative ? -Extended{} : Extended{};
+  const Unpacked x = Unpack(a);
+  const Unpacked y = Unpack(b);
+  // 64 or 65 quotient bits from one wide division, two more by long division of the remainder,
+  // then what remains as the sticky bit.
+  const Wide numerator = Wide{x.significand} << 64;
+  Wide quotient = numerator / y.significand;
+  Wide remainder = numerator - quotient * y.significand;
+  for (int bit = 0; bit < 2; ++bit) {
+    remainder <<= 1;
+    quotient <<= 1;
+    if (remainder >= y.significand) {
+      remainder -= y.significand;
+      quotient |= 1;
+    }
+  }
+  return Pack(negative, quotient, x.exponent - y.exponent - 66, remainder != 0);
+}
+
+bool operator==(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return false;
+  if (IsZero(a) && IsZero(b)) return true;
+  return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
+}
+
+std::partial_ordering operator<=>(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+  if (IsZero(a) && IsZero(b)) return std::partial_ordering::equivalent;
+  const auto magnitude = [](Extended x) {
+    return Wide{static_cast<std::uint64_t>(BiasedOf(x))} << 64 | x.Significand();
+  };
+  const bool aNegative = IsNegative(a) && !IsZero(a);
+  const bool bNegative = IsNegative(b) && !IsZero(b);
+  if (aNegative != bNegative) {
+    return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  const auto order = magnitude(a) <=> magnitude(b);
+  if (order == 0) return std::partial_ordering::equivalent;
+  return (order < 0) != aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+}
+
+Extended Floor(Extended value) {
+  if (value.IsNaN()) return Quiet(value);
+  if (IsInfinity(value) || IsZero(value)) return value;
+  const Unpacked u = Unpack(value);
+  if (u.exponent >= 0) return value;  // already whole
+  if (u.exponent <= -64) return u.negative ? Extended{-1} : Extended{};
+  const std::uint64_t whole = u.significand >> -u.exponent;
+  const bool fraction = (whole << -u.exponent) != u.significand;
+  if (!u.negative) return Extended{whole};
+  return -Extended{whole + (fraction ? 1 : 0)};
+}
+
+Extended ScaledByPowerOfTwo(Extended value, int exponent) {
+  if (value.IsNaN()) return Quiet(value);
+  if (IsInfinity(value) || IsZero(value)) return value;
+  const Unpacked u = Unpack(value);
+  return Pack(u.negative, u.significand, u.exponent + exponent, false);
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs the program's number work on the portable Extended and on the hardware with the same cases
+# and seed; the outputs must be byte for byte the same.
+# Usage: compare_program_cases.sh PORTABLE HARDWARE CASES SEED
+set -euo pipefail
+portable=$1 hardware=$2 cases=$3 seed=$4
+if cmp <("$portable" "$cases" "$seed") <("$hardware" "$cases" "$seed"); then
+  echo "program cases: $cases cases (seed $seed), 0 mismatches"
+else
+  echo "program cases: mismatches; the first differing lines:"
+  diff <("$portable" "$cases" "$seed") <("$hardware" "$cases" "$seed") | head -20
+  exit 1
+fi
