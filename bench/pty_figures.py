@@ -27,9 +27,10 @@ from pty_terminal import PtyTerminal  # noqa: E402
 
 TERM = "xterm-256color"
 POLL_SYSCALLS = {"7", "271"}  # poll, ppoll on x86-64
-# curses ends every refresh by resetting the attributes (sgr0, then the default colours): one of
-# these a frame, however many write calls the frame took.
-FRAME_END = b"\x1b(B\x1b[m\x1b[39;49m\x1b[37m\x1b[40m"
+# curses ends every refresh by resetting the attributes: one sgr0 a frame, however many write
+# calls the frame took (every screen here is drawn in one colour pair, so none comes mid-frame).
+FRAME_END = subprocess.run(["tput", "-T", TERM, "sgr0"], capture_output=True,
+                           check=True).stdout
 PRESSES = 1000
 PASTES = 50
 IDLE_SECONDS = 10
