@@ -62,15 +62,7 @@ class RawKeysPlatform : public Platform {
   void Bell() override {}
 
   void Pause(std::chrono::milliseconds time) override {
-    const auto deadline = Clock::now() + time;
-    for (;;) {
-      HandleSignals();
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return;
-      pollfd watched = {signals_.ReadFd(), POLLIN, 0};
-      poll(&watched, 1, static_cast<int>(left.count()) + 1);
-    }
+    signals_.Sleep(time, [this] { HandleSignals(); });
   }
 
   void Finish(const TextScreen& finalScreen) override {

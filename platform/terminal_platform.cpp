@@ -60,15 +60,7 @@ class TerminalPlatform : public Platform {
   void Bell() override { session_.Bell(); }
 
   void Pause(std::chrono::milliseconds time) override {
-    const auto deadline = std::chrono::steady_clock::now() + time;
-    for (;;) {
-      HandleSignals();
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return;
-      pollfd watched = {signals_.ReadFd(), POLLIN, 0};
-      poll(&watched, 1, static_cast<int>(left.count()) + 1);
-    }
+    signals_.Sleep(time, [this] { HandleSignals(); });
   }
 
   void Finish(const TextScreen& finalScreen) override {

@@ -294,6 +294,7 @@ void TerminalSession::Draw(const TextScreen& model) {
     }
     leaveok(stdscr, TRUE);
     if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+    shownCursorRow_ = -1;
     wrefresh(stdscr);
     return;
   }
