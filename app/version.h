@@ -1,6 +1,6 @@
 #pragma once
 // The program's version: the banner's "v1.1" in the three-part form packaging expects. The build
-// reads it from here for the package, so this line is the only place it is written.
+// reads it from here for the package: the program and the package take it from this line alone.
 
 #include <string_view>
 
