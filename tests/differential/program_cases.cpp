@@ -25,8 +25,10 @@
 
 namespace {
 
+// A value low..high in steps of 10^-decimals (decimals 0 to 6).
 float Uniform(Random& random, float low, float high, int decimals) {
-  const double unit = std::pow(10.0, -decimals);
+  const double kUnits[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};
+  const double unit = kUnits[decimals];
   const auto steps = static_cast<std::uint64_t>((high - low) / unit);
   return static_cast<float>(low + static_cast<double>(random() % (steps + 1)) * unit);
 }
@@ -80,26 +82,34 @@ std::string RandomNumberText(Random& random) {
   const char* const kTypes[] = {"", "", "", "!", "#", "%", "&", "@"};
   const char* type = kTypes[random() % std::size(kTypes)];
   switch (random() % 5) {
-    case 0:
-      std::snprintf(text, sizeof text, "%.*f%s", static_cast<int>(random() % 8),
-                    static_cast<double>(Uniform(random, -30000, 30000, 3)), type);
+    case 0: {
+      const int decimals = static_cast<int>(random() % 8);
+      const double value = Uniform(random, -30000, 30000, 3);
+      std::snprintf(text, sizeof text, "%.*f%s", decimals, value, type);
       break;
-    case 1:
-      std::snprintf(text, sizeof text, "%.*g%s", Between(random, 6, 20), RandomDouble(random),
-                    type);
+    }
+    case 1: {
+      const int digits = Between(random, 6, 20);
+      const double value = RandomDouble(random);
+      std::snprintf(text, sizeof text, "%.*g%s", digits, value, type);
       break;
-    case 2: {  // halfway between a single and the next, then nudged by a digit far down
-      const auto bits = static_cast<std::uint32_t>(random()) & 0x7FFF'FFFE;
+    }
+    case 2: {  // halfway between a finite single and the next, to more or fewer digits
+      const auto bits = static_cast<std::uint32_t>(random() % 0x7F7F'FFFF);
       const double midpoint = (static_cast<double>(std::bit_cast<float>(bits)) +
                                static_cast<double>(std::bit_cast<float>(bits + 1))) /
                               2;
-      std::snprintf(text, sizeof text, "%.*e%s", Between(random, 8, 25), midpoint, type);
+      const int digits = Between(random, 8, 25);
+      std::snprintf(text, sizeof text, "%.*e%s", digits, midpoint, type);
       break;
     }
-    case 3:
-      std::snprintf(text, sizeof text, "%.*gE%d", Between(random, 1, 19),
-                    static_cast<double>(Uniform(random, 1, 10, 6)), Between(random, -350, 320));
+    case 3: {
+      const int digits = Between(random, 1, 19);
+      const double mantissa = Uniform(random, 1, 10, 6);
+      const int exponent = Between(random, -350, 320);
+      std::snprintf(text, sizeof text, "%.*gE%d", digits, mantissa, exponent);
       break;
+    }
     default: {
       const char* const kLimits[] = {"3.4028235E38",
                                      "3.4028236E38",
