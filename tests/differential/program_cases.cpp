@@ -1,8 +1,8 @@
 // The program's own number work on generated inputs, one line of results per case: the parser's
 // conversion of a typed number, UpdateDerived, the solver, and the main screen and both tables
-// as drawn. It is built twice, on the portable Extended and on the x87 hardware (see
-// hardware_extended.cpp); the two outputs must be identical.
-// Usage: program_cases CASES SEED
+// as drawn, with every value handed to the formatter. It is built twice, on the portable Extended
+// and on the x87 hardware (see hardware_extended.cpp); the two outputs must be identical. Usage:
+// program_cases CASES SEED
 
 #include <bit>
 #include <cfloat>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/field_format.h"
 #include "console/number_parse.h"
 #include "console/program_end.h"
 #include "differential/extended_cases.h"
@@ -22,6 +23,28 @@
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
+
+// Every value handed to the formatter, in order: the link wraps FormatField (see CMakeLists.txt),
+// so that the formatter's calls come here first and go on to the formatter itself.
+std::string RealFormatField(Single value, NumericField field) __asm__(
+    "__real__Z11FormatFieldB5cxx11f12NumericField");
+std::string ObservedFormatField(Single value, NumericField field) __asm__(
+    "__wrap__Z11FormatFieldB5cxx11f12NumericField");
+
+struct FormatterValues {
+  std::uint64_t hash = 14695981039346656037u;
+  long count = 0;
+};
+FormatterValues formatterValues;  // of one screen
+long formatterValuesInAll = 0;
+
+std::string ObservedFormatField(Single value, NumericField field) {
+  formatterValues.hash =
+      (formatterValues.hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
+  ++formatterValues.count;
+  ++formatterValuesInAll;
+  return RealFormatField(value, field);
+}
 
 namespace {
 
@@ -156,6 +179,7 @@ void Draw(const KartSetup& setup, Screen screen) {
   ScriptedPlatform platform(Keys(" "));
   Program program(platform);
   program.setup = setup;
+  formatterValues = {};
   try {
     screen(program);
   } catch (const ProgramEnd&) {
@@ -165,6 +189,8 @@ void Draw(const KartSetup& setup, Screen screen) {
   std::printf(" %d", platform.bells);
   PrintScreen(program.console.Screen());
   PrintCells(program.rowCells);
+  std::printf(" %ld:%016llx", formatterValues.count,
+              static_cast<unsigned long long>(formatterValues.hash));
 }
 
 void RunCase(Random& random) {
@@ -205,5 +231,9 @@ int main(int argc, char** argv) {
   const long cases = std::atol(argv[1]);
   Random random(std::strtoull(argv[2], nullptr, 10));
   for (long i = 0; i < cases; ++i) RunCase(random);
+  if (cases > 0 && formatterValuesInAll == 0) {
+    std::fprintf(stderr, "no value reached the formatter: FormatField is not wrapped\n");
+    return 1;
+  }
   return 0;
 }
