@@ -39,6 +39,22 @@ clean:
 # ---- installing and packaging
 
 # ---- the browser build
+# `make web` compiles the program to WebAssembly in its own build folder and puts the static site
+# in $(BUILD)/web. Debian's emscripten finds its acorn module only through NODE_PATH.
+WEB_BUILD ?= $(BUILD)/web-build
+WEB_CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(abspath $(BUILD))/web
+ifneq ($(CI),)
+WEB_CMAKE_FLAGS += -DWARNINGS_AS_ERRORS=ON
+endif
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+.PHONY: web
+web: deps
+	@emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The browser tests run with the others, and the page's benchmark with the others.
+test bench: web
 
 # ---- the aarch64 build
 # The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under

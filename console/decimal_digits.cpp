@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 
@@ -32,12 +33,13 @@ DecimalDigits SixteenDigits(Single value) {
   if (wide == 0) return number;  // negative zero included: no sign
   number.negative = wide < 0;
 
-  // Correctly rounded at 121 significant digits, which is every digit there is: exact.
+  // Correctly rounded at 121 significant digits, which is every digit there is: exact. printf
+  // rather than to_chars, which not every standard library has for floating point (emscripten's).
   std::array<char, kExactPrecision + 16> text{};
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), std::fabs(wide),
-                                          std::chars_format::scientific, kExactPrecision);
-  if (error != std::errc()) return number;  // cannot happen with this buffer
-  const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
+  const int length =
+      std::snprintf(text.data(), text.size(), "%.*e", kExactPrecision, std::fabs(wide));
+  if (length <= 0 || length >= static_cast<int>(text.size())) return number;  // cannot happen
+  const std::string_view written(text.data(), static_cast<std::size_t>(length));
   const auto e = written.find('e');
   number.digits.reserve(e);
   number.digits.push_back(written[0]);

@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 using Wide = unsigned __int128;
+
+// std::bit_cast, which not every standard library has yet (emscripten's): the same bits as another
+// type of the same size.
+template <typename To, typename From>
+To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
 
 constexpr std::uint16_t kSignBit = 0x8000;
 constexpr int kExponentMask = 0x7FFF;
@@ -164,7 +175,7 @@ Rounded RoundForStore(Extended x, const Format& format) {
 }  // namespace
 
 Extended::Extended(float value) {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const auto bits = BitCast<std::uint32_t>(value);
   const bool negative = (bits >> 31) != 0;
   const std::uint16_t sign = negative ? kSignBit : 0;
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -183,7 +194,7 @@ Extended::Extended(float value) {
 }
 
 Extended::Extended(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const std::uint16_t sign = negative ? kSignBit : 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -204,15 +215,15 @@ Extended::Extended(double value) {
 Extended::operator float() const {
   const std::uint32_t sign = IsNegative(*this) ? 0x8000'0000u : 0;
   if (IsNaN())
-    return std::bit_cast<float>(sign | 0x7FC0'0000u |
-                                static_cast<std::uint32_t>(significand_ >> 40 & 0x3F'FFFF));
-  if (IsInfinity(*this)) return std::bit_cast<float>(sign | 0x7F80'0000u);
-  if (IsZero(*this)) return std::bit_cast<float>(sign);
+    return BitCast<float>(sign | 0x7FC0'0000u |
+                          static_cast<std::uint32_t>(significand_ >> 40 & 0x3F'FFFF));
+  if (IsInfinity(*this)) return BitCast<float>(sign | 0x7F80'0000u);
+  if (IsZero(*this)) return BitCast<float>(sign);
   const Rounded r = RoundForStore(*this, kSingle);
-  if (r.overflow) return std::bit_cast<float>(sign | 0x7F80'0000u);
+  if (r.overflow) return BitCast<float>(sign | 0x7F80'0000u);
   const auto biased = static_cast<std::uint32_t>(BiasedExponent(r, kSingle));
-  return std::bit_cast<float>(sign | biased << 23 |
-                              (static_cast<std::uint32_t>(r.significand) & 0x7F'FFFF));
+  return BitCast<float>(sign | biased << 23 |
+                        (static_cast<std::uint32_t>(r.significand) & 0x7F'FFFF));
 }
 
 Extended::operator double() const {
@@ -220,14 +231,14 @@ Extended::operator double() const {
   constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
   constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
   if (IsNaN())
-    return std::bit_cast<double>(sign | kInfinity | std::uint64_t{1} << 51 |
-                                 (significand_ >> 11 & kFraction));
-  if (IsInfinity(*this)) return std::bit_cast<double>(sign | kInfinity);
-  if (IsZero(*this)) return std::bit_cast<double>(sign);
+    return BitCast<double>(sign | kInfinity | std::uint64_t{1} << 51 |
+                           (significand_ >> 11 & kFraction));
+  if (IsInfinity(*this)) return BitCast<double>(sign | kInfinity);
+  if (IsZero(*this)) return BitCast<double>(sign);
   const Rounded r = RoundForStore(*this, kDouble);
-  if (r.overflow) return std::bit_cast<double>(sign | kInfinity);
+  if (r.overflow) return BitCast<double>(sign | kInfinity);
   const auto biased = static_cast<std::uint64_t>(BiasedExponent(r, kDouble));
-  return std::bit_cast<double>(sign | biased << 52 | (r.significand & kFraction));
+  return BitCast<double>(sign | biased << 52 | (r.significand & kFraction));
 }
 
 Extended operator+(Extended a, Extended b) {

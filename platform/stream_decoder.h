@@ -16,6 +16,8 @@ class StreamDecoder {
   void Feed(std::string_view bytes, std::vector<KeyPress>& keys);
   // The input has ended: a pending ESC is Esc, an unfinished sequence or character the unused key.
   void EndOfInput(std::vector<KeyPress>& keys);
+  // Part of a key has been fed (an ESC, part of a sequence or of a character).
+  bool Unfinished() const { return state_ != State::Ground; }
 
  private:
   enum class State {

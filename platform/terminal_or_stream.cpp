@@ -5,12 +5,18 @@
 
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "platform/raw_keys_platform.h"
 #include "platform/stream_platform.h"
 #include "platform/terminal_platform.h"
 #include "platform/terminal_session.h"
 
 namespace {
+
+// What every current terminal emulator understands, and what every terminfo database has.
+constexpr const char* kBasicTerminalType = "xterm";
 
 // A standard stream closed at start keeps its number taken, so that a file opened later (the
 // terminal to draw on) cannot become standard output and receive the final screen: writing to it
@@ -23,6 +29,26 @@ void KeepClosedStandardStreamsClosed() {
   }
 }
 
+void Say(const std::string& problem, const std::string& consequence, bool aboutTerm = true) {
+  std::fprintf(stderr, "%s: %s, so %s%s\n", program_invocation_short_name, problem.c_str(),
+               consequence.c_str(),
+               aboutTerm ? "; set TERM to your terminal's type, for example: "
+                           "export TERM=xterm-256color"
+                         : "");
+}
+
+std::string TermProblem(TerminalUnavailable::Reason reason) {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') return "TERM is not set";
+  const std::string type = std::string("terminal type '") + term + "' (TERM)";
+  return reason == TerminalUnavailable::Reason::CannotMoveCursor ? type + " cannot move the cursor"
+                                                                 : type + " is not known here";
+}
+
+constexpr const char* kKeysAtOnce =
+    "nothing is shown while the program runs: keys act at once, and the last screen is written "
+    "when it ends";
+
 }  // namespace
 
 std::unique_ptr<Platform> MakePlatformForStandardInput() {
@@ -31,8 +57,20 @@ std::unique_ptr<Platform> MakePlatformForStandardInput() {
   try {
     return MakeTerminalPlatform();
   } catch (const TerminalUnavailable& problem) {
-    std::fprintf(stderr, "%s: %s: keys are read as a stream of bytes\n",
-                 program_invocation_short_name, problem.what());
-    return MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
+    // Said before anything is drawn, so it stays on the user's screen.
+    if (problem.reason == TerminalUnavailable::Reason::NoTerminal) {
+      Say(problem.what(), kKeysAtOnce, false);
+    } else if (problem.reason == TerminalUnavailable::Reason::CannotMoveCursor) {
+      Say(TermProblem(problem.reason), kKeysAtOnce);
+    } else {
+      Say(TermProblem(problem.reason),
+          std::string("the screen is drawn for a basic terminal (") + kBasicTerminalType + ")");
+      try {
+        return MakeTerminalPlatform(kBasicTerminalType);
+      } catch (const TerminalUnavailable&) {
+        Say(std::string("no description of '") + kBasicTerminalType + "' either", kKeysAtOnce);
+      }
+    }
+    return MakeRawKeysPlatform();
   }
 }

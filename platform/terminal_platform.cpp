@@ -15,15 +15,11 @@
 
 namespace {
 
-// A signal that ends the program gives the exit status a shell gives a process killed by it; a
-// terminal that has gone away counts as a hangup.
-constexpr int ExitStatusOfSignal(int number) { return 128 + number; }
-constexpr int kClosedTerminalStatus = ExitStatusOfSignal(SIGHUP);
-
 class TerminalPlatform : public Platform {
  public:
-  TerminalPlatform()
-      : session_(STDIN_FILENO, STDOUT_FILENO), finalScreenToStdout_(!isatty(STDOUT_FILENO)) {}
+  explicit TerminalPlatform(const char* terminalType)
+      : session_(STDIN_FILENO, STDOUT_FILENO, terminalType),
+        finalScreenToStdout_(!isatty(STDOUT_FILENO)) {}
 
   std::optional<KeyPress> TakeKey() override {
     HandleSignals();
@@ -64,20 +60,12 @@ class TerminalPlatform : public Platform {
   void Bell() override { session_.Bell(); }
 
   void Pause(std::chrono::milliseconds time) override {
-    const auto deadline = std::chrono::steady_clock::now() + time;
-    for (;;) {
-      HandleSignals();
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return;
-      pollfd watched = {signals_.ReadFd(), POLLIN, 0};
-      poll(&watched, 1, static_cast<int>(left.count()) + 1);
-    }
+    signals_.Sleep(time, [this] { HandleSignals(); });
   }
 
   void Finish(const TextScreen& finalScreen) override {
     if (session_.Restored()) return;
-    session_.Restore();
+    session_.Restore(&finalScreen);
     if (finalScreenToStdout_) lost_ = !WriteFinalScreen(STDOUT_FILENO, finalScreen);
   }
   bool FinalScreenLost() const override { return lost_; }
@@ -108,4 +96,6 @@ class TerminalPlatform : public Platform {
 
 }  // namespace
 
-std::unique_ptr<Platform> MakeTerminalPlatform() { return std::make_unique<TerminalPlatform>(); }
+std::unique_ptr<Platform> MakeTerminalPlatform(const char* terminalType) {
+  return std::make_unique<TerminalPlatform>(terminalType);
+}

@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/escape_sequences.h"
 #include "platform/key_decoding.h"
+#include "platform/window_view.h"
 
 namespace {
 
@@ -45,6 +46,20 @@ bool ChooseUtf8Locale() {
   return false;
 }
 
+// A cell as curses draws it: the glyph in the look of the attribute.
+cchar_t CursesCell(wchar_t glyph, std::uint8_t attribute, ColourMode mode) {
+  const TerminalLook look = LookOfAttribute(attribute, mode);
+  attr_t attributes = A_NORMAL;
+  if (look.bold) attributes |= A_BOLD;
+  if (look.dim) attributes |= A_DIM;
+  if (look.blink) attributes |= A_BLINK;
+  if (look.reverse) attributes |= A_REVERSE;
+  const wchar_t text[2] = {look.blank ? L' ' : glyph, L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, attributes, static_cast<short>(look.pair), nullptr);
+  return cell;
+}
+
 bool IsCapability(const char* value) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
 }
@@ -62,11 +77,12 @@ std::FILE* OpenDrawingFile(int inputFd, int outputFd) {
       if (const char* name = ttyname(inputFd)) fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     }
   }
-  if (fd < 0) throw TerminalUnavailable("no terminal to draw on");
+  if (fd < 0)
+    throw TerminalUnavailable(TerminalUnavailable::Reason::NoTerminal, "no terminal to draw on");
   std::FILE* file = fdopen(fd, "w");
   if (file == nullptr) {
     close(fd);
-    throw TerminalUnavailable("no terminal to draw on");
+    throw TerminalUnavailable(TerminalUnavailable::Reason::NoTerminal, "no terminal to draw on");
   }
   return file;
 }
@@ -77,7 +93,7 @@ std::FILE* OpenKeysFile(int inputFd) {
   std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "r");
   if (file == nullptr) {
     if (fd >= 0) close(fd);
-    throw TerminalUnavailable("cannot read the terminal");
+    throw TerminalUnavailable(TerminalUnavailable::Reason::NoTerminal, "cannot read the terminal");
   }
   return file;
 }
@@ -98,18 +114,22 @@ void TerminalSession::CursesEnder::operator()(struct screen* curses) const {
   delscreen(curses);
 }
 
-TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) {
+TerminalSession::TerminalSession(int inputFd, int outputFd, const char* terminalType)
+    : inputFd_(inputFd) {
   unicode_ = ChooseUtf8Locale();
   outputFile_.reset(OpenDrawingFile(inputFd, outputFd));
   outputFd_ = fileno(outputFile_.get());
   inputFile_.reset(OpenKeysFile(inputFd));
-  screen_.reset(newterm(nullptr, outputFile_.get(), inputFile_.get()));
+  screen_.reset(newterm(terminalType, outputFile_.get(), inputFile_.get()));
   if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("cannot drive terminal type ") +
-                              (term ? term : "(none)"));
+    throw TerminalUnavailable(TerminalUnavailable::Reason::UnknownType, "unknown terminal type");
   }
   set_term(screen_.get());
+  // Without cursor addressing (TERM=dumb) nothing can be drawn in place.
+  if (!IsCapability(tigetstr("cup"))) {
+    throw TerminalUnavailable(TerminalUnavailable::Reason::CannotMoveCursor,
+                              "the terminal type cannot place the cursor");
+  }
   SetUpModes();
   SetUpColours();
   SetUpGlyphs();
@@ -120,10 +140,23 @@ TerminalSession::TerminalSession(int inputFd, int outputFd) : inputFd_(inputFd) 
 
 TerminalSession::~TerminalSession() { Restore(); }
 
-void TerminalSession::Restore() {
+void TerminalSession::Restore(const TextScreen* finalScreen) {
   if (Restored()) return;
+  // Without an alternate screen the terminal keeps what the program drew: the final screen, with
+  // the cursor shown where the program left it.
+  const bool leaveStanding = finalScreen != nullptr && !hasAlternateScreen_;
+  if (leaveStanding) {
+    TextScreen shown = *finalScreen;
+    shown.cursorVisible = true;
+    Draw(shown);
+  }
   // The set-up undone in reverse.
   LeaveCurses();
+  if (leaveStanding && shownCursorRow_ >= 0) {
+    // Leaving curses took the cursor to the start of the bottom row.
+    mvcur(LINES - 1, 0, shownCursorRow_, shownCursorColumn_);
+    std::fflush(outputFile_.get());
+  }
   screen_.reset();
   inputFile_.reset();
   outputFile_.reset();
@@ -143,6 +176,8 @@ void TerminalSession::SetUpModes() {
   cursorMode_ = curs_set(0) == ERR ? -1 : 0;
   cursorShapeCapability_ = tigetstr("Ss");
   if (!IsCapability(cursorShapeCapability_)) cursorShapeCapability_ = nullptr;
+  hasVeryVisibleCursor_ = IsCapability(tigetstr("cvvis"));
+  hasAlternateScreen_ = IsCapability(tigetstr("smcup"));
 }
 
 void TerminalSession::LeaveCurses() {
@@ -156,6 +191,9 @@ void TerminalSession::LeaveCurses() {
 void TerminalSession::SetUpColours() {
   if (!has_colors()) return;
   start_color();
+  // Pair 0 is left to the terminal's own colours (no cell uses it). Leaving curses then does not
+  // blank the bottom row in them, which would show on a terminal without an alternate screen.
+  use_default_colors();
   colourMode_ = ChooseColourMode(COLORS, COLOR_PAIRS);
   for (int attribute = 0; attribute < 0x80; ++attribute) {
     const TerminalLook look = LookOfAttribute(static_cast<std::uint8_t>(attribute), colourMode_);
@@ -236,59 +274,78 @@ void TerminalSession::Draw(const TextScreen& model) {
   getmaxyx(stdscr, rows, columns);
   drawnRows_ = rows;
   drawnColumns_ = columns;
-  werase(stdscr);  // the margins of a larger window stay blank
-  if (rows < kRows || columns < kColumns) {
-    const std::string message = "Window too small: " + std::to_string(kColumns) + " x " +
-                                std::to_string(kRows) + " needed, now " + std::to_string(columns) +
-                                " x " + std::to_string(rows);
-    mvwaddnstr(stdscr, 0, 0, message.c_str(), columns);
+  const WindowView view = ViewForWindow(rows, columns, model);
+  // What is not the grid shows the screen's background colour, not the terminal's own.
+  const std::uint8_t background = model.attribute & 0x70;
+  const auto marginAttribute = static_cast<std::uint8_t>(background | 0x07);
+  const cchar_t margin = CursesCell(L' ', marginAttribute, colourMode_);
+  for (int r = 0; r < rows; ++r) {
+    const int fromColumn = view.fits && r < view.rows ? kColumns : 0;
+    for (int c = fromColumn; c < columns; ++c) mvwadd_wch(stdscr, r, c, &margin);
+  }
+  if (!view.fits) {
+    for (std::size_t line = 0; line < view.message.size(); ++line) {
+      int c = 0;
+      for (char character : view.message[line]) {
+        const cchar_t cell =
+            CursesCell(static_cast<wchar_t>(character), marginAttribute, colourMode_);
+        mvwadd_wch(stdscr, static_cast<int>(line), c++, &cell);
+      }
+    }
     leaveok(stdscr, TRUE);
     if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+    shownCursorRow_ = -1;
     wrefresh(stdscr);
     return;
   }
-  for (int r = 0; r < kRows; ++r) {
+  for (int r = 0; r < view.rows; ++r) {
+    const auto& cells = model.cells[static_cast<std::size_t>(view.firstRow - 1 + r)];
     for (int c = 0; c < kColumns; ++c) {
-      const Cell& cell = model.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      const TerminalLook look = LookOfAttribute(cell.attribute, colourMode_);
-      attr_t attributes = A_NORMAL;
-      if (look.bold) attributes |= A_BOLD;
-      if (look.dim) attributes |= A_DIM;
-      if (look.blink) attributes |= A_BLINK;
-      if (look.reverse) attributes |= A_REVERSE;
-      const wchar_t text[2] = {look.blank ? L' ' : glyphs_[cell.character], L'\0'};
-      cchar_t character;
-      setcchar(&character, text, attributes, static_cast<short>(look.pair), nullptr);
-      // The bottom right cell of an exactly 80 x 25 window reports ERR but is drawn.
+      const Cell& cell = cells[static_cast<std::size_t>(c)];
+      const cchar_t character = CursesCell(glyphs_[cell.character], cell.attribute, colourMode_);
+      // The bottom right cell of a window exactly as large as the grid reports ERR but is drawn.
       mvwadd_wch(stdscr, r, c, &character);
     }
   }
-  PlaceCursor(model);
+  PlaceCursor(model, view);
   wrefresh(stdscr);
   if (model.cursorVisible && cursorShapeCapability_ != nullptr) {
     SendCursorShape(model.cursorShape == CursorShape::Underline ? kUnderlineShape : kBlockShape);
   }
 }
 
-void TerminalSession::PlaceCursor(const TextScreen& model) {
+void TerminalSession::PlaceCursor(const TextScreen& model, const WindowView& view) {
+  const int row = model.cursorRow - view.firstRow;  // on the window, from 0
   int mode = 0;
-  if (model.cursorVisible) {
+  shownCursorRow_ = -1;
+  if (model.cursorVisible && row >= 0 && row < view.rows) {
     // Past the end of the row the cursor is shown on the last cell.
-    wmove(stdscr, model.cursorRow - 1, std::min(model.cursorColumn, kColumns) - 1);
-    // Without DECSCUSR the two shapes are curses' normal and very visible cursor.
-    mode = cursorShapeCapability_ != nullptr || model.cursorShape == CursorShape::Underline ? 1 : 2;
+    shownCursorRow_ = row;
+    shownCursorColumn_ = std::min(model.cursorColumn, kColumns) - 1;
+    wmove(stdscr, shownCursorRow_, shownCursorColumn_);
+    // Without DECSCUSR the two shapes are curses' normal and very visible cursor, where the
+    // terminal has the latter.
+    const bool veryVisible = cursorShapeCapability_ == nullptr && hasVeryVisibleCursor_ &&
+                             model.cursorShape == CursorShape::HalfBlock;
+    mode = veryVisible ? 2 : 1;
   }
   leaveok(stdscr, mode == 0 ? TRUE : FALSE);
-  if (mode != cursorMode_) cursorMode_ = curs_set(mode) == ERR ? -1 : mode;
+  if (mode == cursorMode_) return;
+  // The very visible cursor may only change how a visible one looks (screen's does).
+  if (mode == 2 && cursorMode_ != 1) curs_set(1);
+  cursorMode_ = curs_set(mode) == ERR ? -1 : mode;
 }
 
 void TerminalSession::SendCursorShape(int shape) {
   if (cursorShapeCapability_ == nullptr || shape == sentShape_) return;
+  if (WriteToTerminal(tiparm(cursorShapeCapability_, shape))) sentShape_ = shape;
+}
+
+bool TerminalSession::WriteToTerminal(const char* sequence) {
   // Straight to the terminal after curses has flushed its frame, so the order holds.
-  const char* sequence = tiparm(cursorShapeCapability_, shape);
-  if (sequence == nullptr) return;
+  if (sequence == nullptr) return false;
   const std::size_t length = std::strlen(sequence);
-  if (write(outputFd_, sequence, length) == static_cast<ssize_t>(length)) sentShape_ = shape;
+  return write(outputFd_, sequence, length) == static_cast<ssize_t>(length);
 }
 
 void TerminalSession::Bell() {

@@ -9,30 +9,42 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "console/key.h"
 #include "console/screen.h"
 #include "platform/colour_mapping.h"
 #include "platform/key_code_decoder.h"
+#include "platform/window_view.h"
 
 struct screen;  // curses' SCREEN
 
-// The terminal cannot be driven (an unknown terminal type, no terminal to draw on).
+// The terminal cannot be driven.
 class TerminalUnavailable : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Reason {
+    UnknownType,       // no description of the terminal type (or TERM unset)
+    CannotMoveCursor,  // a description without cursor addressing (dumb)
+    NoTerminal,        // nothing to draw on or read from
+  };
+  TerminalUnavailable(Reason reason, const std::string& what)
+      : std::runtime_error(what), reason(reason) {}
+  Reason reason;
 };
 
 class TerminalSession : private KeyCodeSource {
  public:
   // Keys come from inputFd (a terminal); the screen is drawn on outputFd when that is a terminal,
-  // else on the controlling terminal.
-  TerminalSession(int inputFd, int outputFd);
+  // else on the controlling terminal. terminalType names the description to drive it with;
+  // nullptr takes TERM's.
+  TerminalSession(int inputFd, int outputFd, const char* terminalType = nullptr);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  void Restore();  // idempotent
+  // Idempotent. Given the final screen, leaves it standing on a terminal without an alternate
+  // screen, with the cursor shown where the program left it.
+  void Restore(const TextScreen* finalScreen = nullptr);
   bool Restored() const { return screen_ == nullptr; }
 
   // One frame; the model is kept to redraw it after a resize or a resume.
@@ -69,8 +81,9 @@ class TerminalSession : private KeyCodeSource {
   void PushBack(int code) override;
   KeyPress KeyOfCode(int code) const override;
 
-  void PlaceCursor(const TextScreen& model);
+  void PlaceCursor(const TextScreen& model, const WindowView& view);
   void SendCursorShape(int shape);
+  bool WriteToTerminal(const char* sequence);
 
   int inputFd_;
   // Declared in the order of the set-up: destroyed in reverse.
@@ -85,6 +98,9 @@ class TerminalSession : private KeyCodeSource {
   std::map<int, KeyPress> ownKeys_;  // key codes we taught curses, for sequences terminfo lacks
 
   const char* cursorShapeCapability_ = nullptr;  // DECSCUSR, where terminfo has it
+  bool hasVeryVisibleCursor_ = false;            // cvvis, the second shape without DECSCUSR
+  bool hasAlternateScreen_ = false;              // smcup: leaving curses restores the user's screen
+  int shownCursorRow_ = -1, shownCursorColumn_ = 0;  // on the window; -1 when hidden
   int sentShape_ = -1;   // the DECSCUSR shape last sent, -1 for none or unknown
   int cursorMode_ = -1;  // curs_set state last set, -1 for unknown
   int drawnRows_ = 0, drawnColumns_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/terminal_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,11 @@ SignalPipe::~SignalPipe() {
   gWriteFd = -1;
   close(readFd_);
   close(writeFd_);
+}
+
+void SignalPipe::WaitForSignal(std::chrono::milliseconds atMost) const {
+  pollfd watched = {readFd_, POLLIN, 0};
+  poll(&watched, 1, static_cast<int>(atMost.count()) + 1);
 }
 
 PendingSignals SignalPipe::Take() {

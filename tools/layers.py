@@ -15,6 +15,7 @@ ALLOWED = {
     'screens': {'console'},
     'platform': {'console'},
     'console': set(),
+    'web': {'app', 'screens', 'console', 'platform'},  # the browser's entry point and platform
 }
 OUTSIDE = {'tests', 'bench', 'fuzz'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')

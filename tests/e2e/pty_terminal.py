@@ -39,6 +39,15 @@ class BrightColourScreen(pyte.Screen):
         if bright:
             self.cursor.attrs = self.cursor.attrs._replace(**bright)
 
+    def erase_in_display(self, how=0, *args, **kwargs):
+        # pyte erases only the cells it has stored so far; a terminal erases every cell of the
+        # range in the current background, as curses expects where the terminal has bce.
+        for y in range(self.lines):
+            line = self.buffer[y]
+            for x in range(self.columns):
+                line[x] = line[x]
+        super().erase_in_display(how, *args, **kwargs)
+
 
 class PtyTerminal:
     def __init__(self, argv, term, rows=25, columns=80, env=None, ignore_hangup=False,

@@ -207,7 +207,7 @@ resize_and_back() {
   before=$(capture -e)
   cursor=$(t display -p '#{cursor_x},#{cursor_y} #{cursor_flag}')
   t resize-window -x 70 -y 20
-  wait_until "the size message" shows "80 x 25 needed"
+  wait_until "the size message" shows "80 x 24 needed"
   t resize-window -x 80 -y 25
   wait_until "the screen as before the resize" coloured_screen_is "$before"
   if [[ $cursor == *" 1" ]]; then

@@ -17,7 +17,7 @@ restored() {  # restored STATUS
   check "the cursor visible" cursor_visible
   check "the alternate screen left" alternate_screen 0
 }
-stderr_has() { grep -F -- "$1" "$dir/stderr" >/dev/null; }
+stderr_has() { grep -sF -- "$1" "$dir/stderr" >/dev/null; }
 
 case_esc() {
   start
@@ -42,7 +42,7 @@ case_signals() {
   local name number
   for name in TERM HUP INT QUIT; do
     number=$(kill -l "$name")
-    start
+    case=signals_$name start
     reach_menu
     kill -s "$name" "$(pid)"
     restored $((128 + number))

@@ -162,7 +162,7 @@ class WindowSize(unittest.TestCase):
         original = list(terminal.screen.display)
 
         terminal.resize(20, 60)
-        terminal.wait_for_text("80 x 25 needed")
+        terminal.wait_for_text("80 x 24 needed")
         # The program carries on meanwhile.
         self.assertEqual(session.echo.keys_for(b"x"), ["C 120"])
 
@@ -177,9 +177,25 @@ class WindowSize(unittest.TestCase):
         terminal.wait_for(lambda: terminal.screen.display == [line[:80] for line in expected],
                           "the exact screen")
 
+    def test_margins_in_the_screens_background(self):
+        # Black as the screen's blanks, not the terminal's own (light) background: from the start
+        # and after growing, with and without bce.
+        for term, rows, grown in (("xterm-256color", 30, False), ("xterm-256color", 25, True),
+                                  ("tmux-256color", 25, True), ("screen", 30, False)):
+            with self.subTest(term=term, grown=grown):
+                terminal = PtyTerminal([PROGRAM], term, rows=rows, columns=100)
+                self.addCleanup(terminal.stop)
+                reach_menu(terminal)
+                if grown:
+                    terminal.resize(30, 100)
+                margin = [(row, column) for row in range(1, 31) for column in range(81, 101)]
+                margin += [(row, column) for row in range(26, 31) for column in range(1, 81)]
+                terminal.wait_for(lambda: {terminal.cell(*at).bg for at in margin} == {"black"},
+                                  "black margins")
+
     def test_starting_small(self):
-        terminal = Session(self, "xterm-256color", wait_ready=False, rows=24, columns=80).terminal
-        terminal.wait_for_text("80 x 25 needed")
+        terminal = Session(self, "xterm-256color", wait_ready=False, rows=23, columns=80).terminal
+        terminal.wait_for_text("80 x 24 needed")
         terminal.resize(25, 80)
         terminal.wait_for_text("key_echo ready")
 
@@ -202,12 +218,16 @@ class FinalScreen(unittest.TestCase):
 
 
 class UnknownTerminalType(unittest.TestCase):
-    def test_says_so_and_reads_keys_as_a_stream(self):
+    def test_says_so_and_draws_for_a_basic_terminal(self):
         terminal = PtyTerminal([PROGRAM], "no-such-terminal")
         self.addCleanup(terminal.stop)
         terminal.wait_for(lambda: "no-such-terminal" in terminal.stderr_text(), "the message")
-        terminal.send(b"\x04")  # the end of input, for the terminal's own line editing
+        self.assertIn("export TERM=", terminal.stderr_text())
+        reach_menu(terminal)
+        self.assertNotEqual(terminal.modes(), terminal.initial_modes)  # raw: keys act at once
+        terminal.send(b"\x1b")
         self.assertEqual(terminal.wait_exit(), 0)
+        self.assertEqual(terminal.modes(), terminal.initial_modes)
 
 
 if __name__ == "__main__":

@@ -54,7 +54,7 @@ case_resize_smaller_then_larger_gives_the_exact_screen() {
   local before
   before=$(capture -e)
   t resize-window -x 60 -y 20
-  wait_until "the size message" shows "80 x 25 needed"
+  wait_until "the size message" shows "80 x 24 needed"
   t resize-window -x 100 -y 30
   wait_until "the menu again" shows "$menu"
   # The grid at the top left, the margins blank.

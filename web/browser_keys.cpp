@@ -1,0 +1,131 @@
+#include "web/browser_keys.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/key_decoding.h"
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+
+struct NamedKey {
+  std::string_view name;
+  KeyPress plain;
+  KeyPress withCtrl;
+};
+
+// The keys with a name, plain and with Ctrl (where the PC has no Ctrl form, the plain key).
+constexpr std::array<NamedKey, 14> kNamedKeys = {{
+    {"Enter", KeyPress::Char(13), KeyPress::Char(13)},
+    {"Backspace", KeyPress::Char(8), KeyPress::Char(8)},
+    {"Tab", KeyPress::Char(9), KeyPress::Char(9)},
+    {"Escape", KeyPress::Char(27), KeyPress::Char(27)},
+    {"ArrowUp", Ext(scan::Up), Ext(141)},
+    {"ArrowDown", Ext(scan::Down), Ext(145)},
+    {"ArrowLeft", Ext(scan::Left), Ext(scan::CtrlLeft)},
+    {"ArrowRight", Ext(scan::Right), Ext(scan::CtrlRight)},
+    {"Home", Ext(scan::Home), Ext(scan::CtrlHome)},
+    {"End", Ext(scan::End), Ext(scan::CtrlEnd)},
+    {"PageUp", Ext(scan::PgUp), Ext(scan::CtrlPgUp)},
+    {"PageDown", Ext(scan::PgDn), Ext(scan::CtrlPgDn)},
+    {"Insert", Ext(scan::Ins), Ext(146)},
+    {"Delete", Ext(scan::Del), Ext(147)},
+}};
+
+// F1-F12: plain, Shift, Ctrl and Alt scan codes of F1 (F2-F10 follow) and of F11 (F12 follows).
+struct FunctionKeyGroup {
+  std::uint8_t f1, f11;
+};
+constexpr FunctionKeyGroup kPlainF{scan::F1, scan::F11}, kShiftF{84, 135}, kCtrlF{94, 137},
+    kAltF{104, 139};
+
+std::optional<int> FunctionKeyNumber(std::string_view key) {
+  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return std::nullopt;
+  int n = 0;
+  for (char c : key.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > 12) return std::nullopt;
+  return n;
+}
+
+KeyPress FunctionKey(int n, const BrowserKey& event) {
+  const FunctionKeyGroup group = event.alt     ? kAltF
+                                 : event.ctrl  ? kCtrlF
+                                 : event.shift ? kShiftF
+                                               : kPlainF;
+  if (n <= 10) return Ext(static_cast<std::uint8_t>(group.f1 + n - 1));
+  return Ext(static_cast<std::uint8_t>(group.f11 + n - 11));
+}
+
+// The key text as one code point, if it is one character.
+std::optional<char32_t> SingleCharacter(std::string_view key) {
+  if (key.size() == 1) {
+    const auto byte = static_cast<std::uint8_t>(key[0]);
+    if (byte < 0x80) return byte;
+    return std::nullopt;
+  }
+  if (key.empty() || key.size() > 4) return std::nullopt;
+  Utf8Reader reader;
+  if (reader.Start(static_cast<std::uint8_t>(key[0])) != Utf8Reader::Step::NeedMore) {
+    return std::nullopt;
+  }
+  for (std::size_t i = 1; i < key.size(); ++i) {
+    const Utf8Reader::Step step = reader.Continue(static_cast<std::uint8_t>(key[i]));
+    if (step == Utf8Reader::Step::Complete && i + 1 == key.size()) return reader.CodePoint();
+    if (step != Utf8Reader::Step::NeedMore) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Ctrl with a character, as the PC keyboard gives it: letters are 1-26, Ctrl+[ \ ] are 27-29,
+// Ctrl+^ and Ctrl+_ are 30 and 31, Ctrl+2, Ctrl+@ and Ctrl+Space are NUL.
+KeyPress CtrlCharacter(char32_t c) {
+  if (c >= 'a' && c <= 'z') return KeyPress::Char(static_cast<std::uint8_t>(c - 'a' + 1));
+  if (c >= 'A' && c <= 'Z') return KeyPress::Char(static_cast<std::uint8_t>(c - 'A' + 1));
+  switch (c) {
+    case '[':
+      return KeyPress::Char(27);
+    case '\\':
+      return KeyPress::Char(28);
+    case ']':
+      return KeyPress::Char(29);
+    case '^':
+    case '6':
+      return KeyPress::Char(30);
+    case '_':
+      return KeyPress::Char(31);
+    case '2':
+    case '@':
+    case ' ':
+      return Ext(scan::Ctrl2);
+    default:
+      return kUnusedKey;
+  }
+}
+
+}  // namespace
+
+KeyPress KeyForBrowserKey(const BrowserKey& event) {
+  if (const std::optional<char32_t> c = SingleCharacter(event.key)) {
+    // Ctrl and Alt together are AltGr on many layouts: the character it typed.
+    if (event.ctrl && event.alt) return KeyForCharacter(*c);
+    if (event.ctrl) return CtrlCharacter(*c);
+    if (event.alt) return AltKey(KeyForCharacter(*c));
+    return KeyForCharacter(*c);
+  }
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name != event.key) continue;
+    if (event.alt) return AltKey(named.plain);
+    if (named.name == "Tab" && event.shift) return Ext(scan::ShiftTab);
+    return event.ctrl ? named.withCtrl : named.plain;
+  }
+  if (const std::optional<int> n = FunctionKeyNumber(event.key)) return FunctionKey(*n, event);
+  if (event.key == "Pause" && event.ctrl) return kCtrlBreak;
+  if (event.key == "Cancel") return kCtrlBreak;  // what some browsers name Ctrl+Break
+  return kUnusedKey;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A browser's keyboard event, turned into a PC key press. Pure, so that the mapping can be tested
+// without a browser: the page hands over the event's key name and modifiers.
+
+#include <string_view>
+
+#include "console/key.h"
+
+struct BrowserKey {
+  std::string_view key;  // KeyboardEvent.key: a character ("a", "é") or a name ("ArrowLeft")
+  bool ctrl = false;
+  bool alt = false;
+  bool shift = false;
+};
+
+// The PC key for the event. Characters without a code page 437 form, and names the PC keyboard
+// has no key for, are the unused key. The page itself leaves modifier keys and the browser's own
+// shortcuts to the browser; they never arrive here.
+KeyPress KeyForBrowserKey(const BrowserKey& event);

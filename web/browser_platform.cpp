@@ -1,0 +1,61 @@
+#include "web/browser_platform.h"
+
+#include <emscripten.h>
+
+#include "console/screen.h"
+#include "web/browser_keys.h"
+#include "web/row_markup.h"
+#include "web/touch_keys.h"
+
+// The page's side, in web/site/page.js (the global SprocketPage).
+// clang-format off
+EM_JS(int, PageTakeKey, (char* key, int size), {
+  const event = SprocketPage.takeKey();
+  if (!event) return -1;
+  stringToUTF8(event.key, key, size);
+  return (event.ctrl ? 1 : 0) | (event.alt ? 2 : 0) | (event.shift ? 4 : 0);
+});
+EM_ASYNC_JS(void, PageWaitForKey, (), { await SprocketPage.keyArrived(); });
+EM_JS(void, PageShowRow, (int row, const char* markup), {
+  SprocketPage.showRow(row, UTF8ToString(markup));
+});
+EM_JS(void, PageFrameDone, (const char* touchKeys), {
+  SprocketPage.frameDone(UTF8ToString(touchKeys));
+});
+EM_JS(void, PageBell, (), { SprocketPage.bell(); });
+EM_JS(void, PageEnded, (const char* error), { SprocketPage.ended(UTF8ToString(error)); });
+EM_ASYNC_JS(void, PageWaitForRestart, (), { await SprocketPage.restartPressed(); });
+// clang-format on
+
+std::optional<KeyPress> BrowserPlatform::TakeKey() {
+  char key[64];
+  const int modifiers = PageTakeKey(key, sizeof key);
+  if (modifiers < 0) return std::nullopt;
+  return KeyForBrowserKey({key, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0});
+}
+
+void BrowserPlatform::WaitForInput() { PageWaitForKey(); }
+
+void BrowserPlatform::Show(const TextScreen& screen) {
+  for (int row = 1; row <= kRows; ++row) {
+    std::string markup = RowMarkup(screen, row);
+    std::string& shown = shownRows_[static_cast<std::size_t>(row - 1)];
+    if (markup == shown) continue;
+    PageShowRow(row, markup.c_str());
+    shown = std::move(markup);
+  }
+  PageFrameDone(std::string(TouchKeysName(TouchKeysFor(screen))).c_str());
+}
+
+void BrowserPlatform::Bell() { PageBell(); }
+
+void BrowserPlatform::Pause(std::chrono::milliseconds time) {
+  emscripten_sleep(static_cast<unsigned>(time.count()));
+}
+
+void BrowserPlatform::Finish(const TextScreen& finalScreen) { Show(finalScreen); }
+
+void BrowserPlatform::WaitForRestart(const std::string& programError) {
+  PageEnded(programError.c_str());
+  PageWaitForRestart();
+}

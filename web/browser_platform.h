@@ -1,0 +1,27 @@
+#pragma once
+// The page: the model shown as rows of text, keys from the page's keyboard and touch keys. Built
+// with emscripten only; waiting gives control back to the browser (Asyncify) instead of spinning.
+
+#include <array>
+#include <string>
+
+#include "console/platform.h"
+
+class BrowserPlatform : public Platform {
+ public:
+  std::optional<KeyPress> TakeKey() override;
+  // Suspends the program until the page has a key; the page is idle meanwhile.
+  void WaitForInput() override;
+  // Writes only the rows whose markup changed, then tells the page which touch keys fit.
+  void Show(const TextScreen& screen) override;
+  void Bell() override;
+  void Pause(std::chrono::milliseconds time) override;
+  void Finish(const TextScreen& finalScreen) override;
+
+  // After the end: the page says so (with a program error's message, if there was one) and the
+  // program waits for the restart button.
+  void WaitForRestart(const std::string& programError);
+
+ private:
+  std::array<std::string, 25> shownRows_;
+};

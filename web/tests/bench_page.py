@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""The page's figures in headless Chromium: what a phone downloads (raw and gzipped), load to the
+first frame (first visit and from the service worker's cache), key to frame, and the CPU the page
+uses while the program waits at the menu. Fails when the page uses CPU while idle, or when the site is 1 MiB or more.
+
+Usage: bench_page.py BUILD/web
+"""
+import gzip
+import statistics
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from browser import Browser, StaticServer, type_keys, wait_until_idle  # noqa: E402
+
+LOADS = 5
+KEYS = 40
+IDLE_SECONDS = 10
+FRAME_MS = 16.7
+
+
+def first_frame_ms(browser, url):
+    browser.call("Page.navigate", {"url": url})
+    wait_until_idle(browser)
+    return browser.evaluate(
+        "performance.getEntriesByName('sprocket-first-frame')[0].startTime")
+
+
+def figures(values):
+    return (f"median {statistics.median(values):.1f} ms, "
+            f"max {max(values):.1f} ms over {len(values)}")
+
+
+def main():
+    site = Path(sys.argv[1])
+    files = sorted(p for p in site.iterdir() if p.is_file())
+    raw = sum(p.stat().st_size for p in files)
+    packed = sum(len(gzip.compress(p.read_bytes(), 9)) for p in files)
+    print(f"download: {len(files)} files, {raw / 1024:.1f} KiB, {packed / 1024:.1f} KiB gzipped "
+          f"(goal: under 1024 KiB)")
+    if raw >= 1 << 20:
+        print("bench_page: FAIL, a phone downloads 1 MiB or more")
+        return 1
+
+    server = StaticServer(site)
+    try:
+        cold = []
+        for _ in range(LOADS):
+            browser = Browser()
+            try:
+                cold.append(first_frame_ms(browser, server.url))
+            finally:
+                browser.close()
+        print(f"load to first frame, first visit: {figures(cold)}")
+
+        browser = Browser()
+        try:
+            first_frame_ms(browser, server.url)
+            browser.wait_for("navigator.serviceWorker.controller !== null", what="the worker")
+            warm = [first_frame_ms(browser, server.url) for _ in range(LOADS)]
+            print(f"load to first frame, from the cache: {figures(warm)}")
+
+            type_keys(browser, "i{Enter}4")
+            wait_until_idle(browser)
+            browser.evaluate("SprocketPage.stats.keyToFrame.length = 0")
+            browser.evaluate("SprocketPage.stats.keyToPaint.length = 0")
+            for n in range(KEYS):
+                type_keys(browser, "{Backspace}" if n % 2 else "7")
+                wait_until_idle(browser)
+                time.sleep(0.02)  # the animation frame after the key
+            to_rows = browser.evaluate("SprocketPage.stats.keyToFrame")
+            to_paint = browser.evaluate("SprocketPage.stats.keyToPaint")
+            print(f"key to rows updated: {figures(to_rows)}")
+            print(f"key to the next animation frame: {figures(to_paint)} "
+                  f"(goal: within one frame, {FRAME_MS} ms)")
+
+            type_keys(browser, "{Enter}")
+            wait_until_idle(browser)
+            time.sleep(0.5)
+            browser.call("Performance.enable")
+            # The first seconds after a load also hold the browser's background work on the
+            # program (compiling the WebAssembly further, the service worker's cache); the
+            # second window is the page alone, waiting.
+            idle_cpu(browser, "at the menu, just after the keys")
+            task_ms = idle_cpu(browser, "at the menu, the next")
+            if task_ms >= 10:
+                print("bench_page: FAIL, the page works while the program waits")
+                return 1
+        finally:
+            browser.close()
+    finally:
+        server.stop()
+    return 0
+
+
+def idle_cpu(browser, where):
+    """Prints the CPU the page uses over IDLE_SECONDS; gives the main thread's milliseconds."""
+    before, cpu_before = metrics(browser), renderer_cpu(browser)
+    time.sleep(IDLE_SECONDS)
+    after, cpu_after = metrics(browser), renderer_cpu(browser)
+    task_ms = (after["TaskDuration"] - before["TaskDuration"]) * 1000
+    script_ms = (after["ScriptDuration"] - before["ScriptDuration"]) * 1000
+    line = (f"CPU {where} over {IDLE_SECONDS} s: main thread tasks {task_ms:.1f} ms, "
+            f"script {script_ms:.1f} ms")
+    if cpu_before is not None and cpu_after is not None:
+        line += f", renderer process {(cpu_after - cpu_before) * 1000:.1f} ms"
+    print(line)
+    return task_ms
+
+
+def metrics(browser):
+    return {m["name"]: m["value"] for m in browser.call("Performance.getMetrics")["metrics"]}
+
+
+def renderer_cpu(browser):
+    """CPU seconds of the renderer processes, where the browser reports them."""
+    try:
+        info = browser.call("SystemInfo.getProcessInfo", session=None)
+    except Exception:  # noqa: BLE001 - not every build offers it
+        return None
+    return sum(p["cpuTime"] for p in info.get("processInfo", []) if p.get("type") == "renderer")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

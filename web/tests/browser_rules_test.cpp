@@ -1,0 +1,165 @@
+// The page's rules that need no browser: its keys as PC keys, a row as markup, the touch keys.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "app/run.h"
+#include "console/screen.h"
+#include "platform/scripted_platform.h"
+#include "screens/program.h"
+#include "web/browser_keys.h"
+#include "web/row_markup.h"
+#include "web/touch_keys.h"
+
+namespace {
+
+KeyPress Char(std::uint8_t c) { return KeyPress::Char(c); }
+KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+
+struct KeyCase {
+  BrowserKey event;
+  KeyPress expected;
+};
+
+// clang-format off
+const KeyCase kKeyCases[] = {
+    {{"a"}, Char('a')},
+    {{"A", false, false, true}, Char('A')},
+    {{" "}, Char(' ')},
+    {{"é"}, Char(130)},
+    {{"░"}, Char(176)},
+    {{"€"}, kUnusedKey},                        // no code page 437 form
+    {{"♪"}, kUnusedKey},                        // the glyph of a control code is not Enter
+    {{"Enter"}, Char(13)},
+    {{"Backspace"}, Char(8)},
+    {{"Tab"}, Char(9)},
+    {{"Tab", false, false, true}, Ext(scan::ShiftTab)},
+    {{"Escape"}, Char(27)},
+    {{"ArrowUp"}, Ext(scan::Up)},
+    {{"ArrowLeft", false, false, true}, Ext(scan::Left)},  // Shift with a cursor key: the key
+    {{"ArrowLeft", true}, Ext(scan::CtrlLeft)},
+    {{"ArrowRight", true}, Ext(scan::CtrlRight)},
+    {{"Home", true}, Ext(scan::CtrlHome)},
+    {{"End", true}, Ext(scan::CtrlEnd)},
+    {{"PageDown"}, Ext(scan::PgDn)},
+    {{"Insert"}, Ext(scan::Ins)},
+    {{"Delete"}, Ext(scan::Del)},
+    {{"F1"}, Ext(scan::F1)},
+    {{"F10"}, Ext(scan::F10)},
+    {{"F12"}, Ext(scan::F12)},
+    {{"F1", false, false, true}, Ext(84)},
+    {{"F2", true}, Ext(95)},
+    {{"F4", false, true}, Ext(107)},
+    {{"c", true}, Char(3)},                     // Ctrl+C, the break key at an answer
+    {{"C", true, false, true}, Char(3)},
+    {{"t", true}, Char(20)},
+    {{"]", true}, Char(29)},
+    {{" ", true}, Ext(scan::Ctrl2)},
+    {{"x", false, true}, Ext(45)},              // Alt+letter: no character, never Esc and x
+    {{"1", false, true}, Ext(120)},
+    {{"ArrowUp", false, true}, Ext(152)},
+    {{"@", true, true}, Char('@')},             // AltGr
+    {{"Pause", true}, kCtrlBreak},
+    {{"AudioVolumeUp"}, kUnusedKey},
+    {{"F13"}, kUnusedKey},
+    {{""}, kUnusedKey},
+};
+// clang-format on
+
+TEST(BrowserKeys, EventsAreThePcKeys) {
+  for (const KeyCase& c : kKeyCases) {
+    EXPECT_EQ(KeyForBrowserKey(c.event), c.expected)
+        << "key \"" << c.event.key << "\" ctrl " << c.event.ctrl << " alt " << c.event.alt
+        << " shift " << c.event.shift;
+  }
+}
+
+// The text a browser shows for markup: tags dropped, entities read.
+std::string TextOf(const std::string& markup) {
+  std::string text = std::regex_replace(markup, std::regex("<[^>]*>"), "");
+  text = std::regex_replace(text, std::regex("&lt;"), "<");
+  text = std::regex_replace(text, std::regex("&gt;"), ">");
+  return std::regex_replace(text, std::regex("&amp;"), "&");
+}
+
+TextScreen ScreenWithRow(std::string_view text, std::uint8_t attribute) {
+  TextScreen screen;
+  for (auto& cell : screen.cells[0]) cell.attribute = attribute;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    screen.cells[0][i].character = static_cast<std::uint8_t>(text[i]);
+  }
+  return screen;
+}
+
+TEST(RowMarkup, TextIsTheRowsEightyGlyphs) {
+  TextScreen screen = ScreenWithRow("<a&b> 1", 15);
+  screen.cells[0][10].character = 0;    // shown as a blank
+  screen.cells[0][11].character = 13;   // ♪
+  screen.cells[0][12].character = 255;  // no-break space
+  screen.cells[0][13].character = 130;  // é
+  const std::string expected = "<a&b> 1    ♪\u00A0é" + std::string(66, ' ');
+  EXPECT_EQ(TextOf(RowMarkup(screen, 1)), expected);
+}
+
+TEST(RowMarkup, OneRunPerAttributeWithItsColours) {
+  TextScreen screen = ScreenWithRow("", 15);
+  screen.cells[0][3].attribute = 0x9E;  // blinking yellow on blue
+  screen.cells[0][4].attribute = 0x9E;
+  const std::string markup = RowMarkup(screen, 1);
+  EXPECT_EQ(markup,
+            "<span class=\"f15 b0\">   </span><span class=\"f14 b1 k\">  </span>"
+            "<span class=\"f15 b0\">" +
+                std::string(75, ' ') + "</span>");
+}
+
+TEST(RowMarkup, CursorOnItsCellOnlyWhileShown) {
+  TextScreen screen = ScreenWithRow("ab", 15);
+  screen.cursorRow = 1;
+  screen.cursorColumn = 2;
+  EXPECT_EQ(RowMarkup(screen, 1).find("cur"), std::string::npos);
+
+  screen.cursorVisible = true;
+  EXPECT_NE(RowMarkup(screen, 1).find("<span class=\"f15 b0 cur u\">b</span>"), std::string::npos);
+  EXPECT_EQ(RowMarkup(screen, 2).find("cur"), std::string::npos);
+
+  screen.cursorShape = CursorShape::HalfBlock;
+  EXPECT_NE(RowMarkup(screen, 1).find("<span class=\"f15 b0 cur b\">b</span>"), std::string::npos);
+
+  // Past the end of the row the cursor stands on column 80.
+  screen.cursorColumn = 81;
+  const std::string markup = RowMarkup(screen, 1);
+  EXPECT_NE(markup.find("<span class=\"f15 b0 cur b\"> </span>"), std::string::npos);
+  EXPECT_EQ(markup.size() - markup.rfind("<span"),
+            std::string("<span class=\"f15 b0 cur b\"> </span>").size());
+}
+
+struct TouchCase {
+  std::string keys;
+  TouchKeys expected;
+};
+
+TEST(TouchKeys, FollowWhatTheProgramWaitsFor) {
+  const std::string kAllFive = "i\r150\r2212000\r3333.5\r410\r580\r";
+  const TouchCase cases[] = {
+      {"", TouchKeys::UnitAnswer},
+      {"i\r", TouchKeys::Menu},
+      {"i\r4", TouchKeys::NumberAnswer},
+      {"i\r4x\r", TouchKeys::NumberAnswer},  // "Redo from start", asked again
+      {"i\r410\r", TouchKeys::Menu},
+      {"i\rA", TouchKeys::Continue},
+      {kAllFive + "6", TouchKeys::Continue},  // the solver's message: zero one value first
+      {kAllFive + "7", TouchKeys::Continue},
+      {kAllFive + "8", TouchKeys::Continue},
+      {"i\r4\x03", TouchKeys::Continue},  // the break message
+  };
+  for (const TouchCase& c : cases) {
+    ScriptedPlatform platform(Keys(c.keys));
+    Program program(platform);
+    (void)RunProgram(program);
+    EXPECT_EQ(TouchKeysFor(platform.lastShown), c.expected) << "keys \"" << c.keys << "\"";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Puts the site together in one folder: the page's files, the compiled program, the icons, and
+the service worker with the list of files and a version made from their contents.
+
+Usage: make_site.py SITE_SOURCES PROGRAM_JS PROGRAM_WASM OUTPUT_DIR
+"""
+import hashlib
+import json
+import math
+import shutil
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+PAGE_FILES = ["index.html", "style.css", "page.js", "manifest.webmanifest"]
+
+
+def png(size, pixel):
+    """A PNG of size x size pixels; pixel(x, y) gives (r, g, b)."""
+    raw = bytearray()
+    for y in range(size):
+        raw.append(0)
+        for x in range(size):
+            raw.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def sprocket_icon(size):
+    """A bright white sprocket with a cyan hub on the screen's black, inside the safe zone of a
+    maskable icon."""
+    centre = size / 2
+    teeth = 12
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5 - centre) / size, (y + 0.5 - centre) / size
+        r = math.hypot(dx, dy)
+        angle = math.atan2(dy, dx)
+        tooth = math.cos(angle * teeth) > 0.1
+        outer = 0.33 if tooth else 0.27
+        if r < 0.07:
+            return (0, 0, 0)
+        if r < 0.14:
+            return (85, 255, 255)
+        if r < outer:
+            return (255, 255, 255)
+        return (0, 0, 0)
+
+    return png(size, pixel)
+
+
+def main():
+    sources, program_js, program_wasm, output = map(Path, sys.argv[1:5])
+    output.mkdir(parents=True, exist_ok=True)
+    for name in PAGE_FILES:
+        shutil.copyfile(sources / name, output / name)
+    shutil.copyfile(program_js, output / "sprocketmatic.js")
+    shutil.copyfile(program_wasm, output / "sprocketmatic.wasm")
+    for size in (192, 512):
+        icon = output / f"icon-{size}.png"
+        data = sprocket_icon(size)
+        if not icon.exists() or icon.read_bytes() != data:
+            icon.write_bytes(data)
+
+    files = PAGE_FILES + ["sprocketmatic.js", "sprocketmatic.wasm", "icon-192.png", "icon-512.png"]
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (output / name).read_bytes())
+    worker = (sources / "sw.js").read_text()
+    for placeholder in ("@VERSION@", "[/* @FILES@ */]"):
+        if placeholder not in worker:
+            sys.exit(f"make_site.py: sw.js has no {placeholder}")
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("[/* @FILES@ */]", json.dumps(["./"] + files))
+    (output / "sw.js").write_text(worker)
+
+
+if __name__ == "__main__":
+    main()
