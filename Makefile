@@ -73,11 +73,12 @@ test bench: web
 
 # ---- the aarch64 build
 # The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under
-# qemu-user; their final screens are compared with those of the x86-64 build.
+# qemu-user; its final screens and its number work are compared with the x86-64 build's.
 AARCH64_BUILD ?= build-aarch64
 .PHONY: test-aarch64
 test-aarch64: build
 	@cmake -S . -B $(AARCH64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-		$(CMAKE_FLAGS) -DHOST_PROGRAM=$(abspath $(BUILD))/sprocketmatic >/dev/null
+		$(CMAKE_FLAGS) -DHOST_PROGRAM=$(abspath $(BUILD))/sprocketmatic \
+		-DHOST_PROGRAM_CASES=$(abspath $(BUILD))/tests/differential/program_cases_hardware >/dev/null
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS)
 	@cd $(AARCH64_BUILD) && ctest --output-on-failure -j $(JOBS)
