@@ -26,7 +26,9 @@ done
 # An empty dpkg database: the scratch root has none of the dependencies, which are checked above.
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
-dpkg_root=(dpkg --root="$root" --log=/dev/null --force-depends --force-script-chrootless)
+# Minimal images tell dpkg to leave manuals and documentation out; this install takes every file.
+dpkg_root=(dpkg --root="$root" --log=/dev/null --force-depends --force-script-chrootless
+  --path-include='/usr/share/man/*' --path-include='/usr/share/doc/*')
 # dpkg names each dependency it does not find in the scratch root: expected, so kept out of sight.
 "${dpkg_root[@]}" -i "$deb" >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; exit 1; }
 program=$root/usr/bin/sprocketmatic
