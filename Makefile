@@ -89,6 +89,21 @@ tidy: configure
 	@echo "tidy: no findings"
 
 # ---- installing and packaging
+# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program, its manual, the README and a desktop
+# entry. `make uninstall` (same DESTDIR) removes what the last install put in place.
+PREFIX ?= /usr/local
+.PHONY: install uninstall package
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+# $(BUILD)/sprocketmatic_<version>_amd64.deb
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic debian_files
+	@cd $(BUILD) && cpack -G DEB
 
 # ---- the browser build
 # `make web` compiles the program to WebAssembly in its own build folder and puts the static site
@@ -110,11 +125,12 @@ test bench: web
 
 # ---- the aarch64 build
 # The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under
-# qemu-user; their final screens are compared with those of the x86-64 build.
+# qemu-user; its final screens and its number work are compared with the x86-64 build's.
 AARCH64_BUILD ?= build-aarch64
 .PHONY: test-aarch64
 test-aarch64: build
 	@cmake -S . -B $(AARCH64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-		$(CMAKE_FLAGS) -DHOST_PROGRAM=$(abspath $(BUILD))/sprocketmatic >/dev/null
+		$(CMAKE_FLAGS) -DHOST_PROGRAM=$(abspath $(BUILD))/sprocketmatic \
+		-DHOST_PROGRAM_CASES=$(abspath $(BUILD))/tests/differential/program_cases_hardware >/dev/null
 	@cmake --build $(AARCH64_BUILD) -j $(JOBS)
 	@cd $(AARCH64_BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,13 +1,19 @@
-# The tests of a cross build that cannot run the program directly: the stream-mode tests, and the
-# final screens compared with those of the build machine's program (HOST_PROGRAM, the x86-64
-# build), both through tools/run-aarch64.
-set(HOST_PROGRAM "" CACHE FILEPATH "The build machine's sprocketmatic, to compare final screens with")
+# The tests of a cross build that cannot run its programs directly: the stream-mode tests, the
+# final screens compared with those of the build machine's program, and the program's number work
+# compared with the x86-64 hardware's; all through tools/run-aarch64. HOST_PROGRAM and
+# HOST_PROGRAM_CASES are the x86-64 build's sprocketmatic and program_cases_hardware.
+set(HOST_PROGRAM "" CACHE FILEPATH "The x86-64 build's sprocketmatic")
+set(HOST_PROGRAM_CASES "" CACHE FILEPATH "The x86-64 build's program_cases_hardware")
 
-file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/sprocketmatic-emulated
-     CONTENT "#!/bin/sh\nexec '${PROJECT_SOURCE_DIR}/tools/run-aarch64' '$<TARGET_FILE:sprocketmatic>' \"$@\"\n"
-     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-                      WORLD_EXECUTE)
+# NAME-emulated in the build directory: a script that runs the target under the emulator.
+function(emulated_wrapper target)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/${target}-emulated
+       CONTENT "#!/bin/sh\nexec '${PROJECT_SOURCE_DIR}/tools/run-aarch64' '$<TARGET_FILE:${target}>' \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                        WORLD_EXECUTE)
+endfunction()
 
+emulated_wrapper(sprocketmatic)
 add_test(NAME e2e.test_stream
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/test_stream.sh
                  ${CMAKE_BINARY_DIR}/sprocketmatic-emulated)
@@ -16,3 +22,14 @@ add_test(NAME e2e.same_final_screens_as_host
                  ${CMAKE_BINARY_DIR}/sprocketmatic-emulated "${HOST_PROGRAM}")
 set_tests_properties(e2e.test_stream e2e.same_final_screens_as_host
                      PROPERTIES TIMEOUT 600 LABELS e2e)
+
+add_executable(program_cases ${PROJECT_SOURCE_DIR}/tests/differential/program_cases.cpp)
+target_include_directories(program_cases PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(program_cases PRIVATE sprocket_core)
+# Every value handed to the formatter passes through the program itself (program_cases.cpp).
+target_link_options(program_cases PRIVATE -Wl,--wrap=_Z11FormatFieldB5cxx11f12NumericField)
+emulated_wrapper(program_cases)
+add_test(NAME differential.program_cases_as_on_x86_hardware
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/differential/compare_program_cases.sh
+                 ${CMAKE_BINARY_DIR}/program_cases-emulated "${HOST_PROGRAM_CASES}" 20000 1)
+set_tests_properties(differential.program_cases_as_on_x86_hardware PROPERTIES TIMEOUT 600)

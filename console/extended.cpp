@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -104,7 +105,7 @@ Extended DefaultNaN() {
 // (m, plus less than one unit of its last bit when sticky) * 2^exponent as an extended value.
 Extended Pack(bool negative, Wide m, int exponent, bool sticky) {
   const std::uint16_t sign = negative ? kSignBit : 0;
-  if (m == 0) return Extended::FromBits(sign, 0);  // callers pass a non-zero m with sticky
+  if (m == 0) return Extended::FromBits(sign, 0);  // an exact zero; sticky comes with m > 0
   const Rounded r = RoundToNearestEven(m, exponent, sticky, kExtended);
   if (r.overflow) return Infinity(negative);
   return Extended::FromBits(static_cast<std::uint16_t>(sign | BiasedExponent(r, kExtended)),
@@ -116,11 +117,12 @@ int BiasedOf(Extended x) { return x.SignAndExponent() & kExponentMask; }
 bool IsInfinity(Extended x) { return BiasedOf(x) == kExponentMask && !x.IsNaN(); }
 bool IsZero(Extended x) { return BiasedOf(x) == 0 && x.Significand() == 0; }
 
+// Of a finite, non-zero value; a subnormal's significand is shifted up to its top bit.
 Unpacked Unpack(Extended x) {
   const int biased = BiasedOf(x);
   std::uint64_t significand = x.Significand();
   int exponent = std::max(biased, 1) - kExtended.exponentBias - 63;
-  const int shift = std::countl_zero(significand);  // subnormals only
+  const int shift = std::countl_zero(significand);  // 0 but for subnormals
   significand <<= shift;
   exponent -= shift;
   return {IsNegative(x), exponent, significand};

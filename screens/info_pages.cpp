@@ -22,8 +22,8 @@ constexpr bool AllShorterThan(const std::array<std::string_view, N>& lines, std:
 }
 static_assert(AllShorterThan(shipper::kAboutTools, 74) &&
               AllShorterThan(shipper::kAboutReasons, 74) &&
-              AllShorterThan(shipper::kAboutHeading, 74) && shipper::kAuthorName.size() <= 73);
-static_assert(AllShorterThan(shipper::kRegisterProse, 80));
+              AllShorterThan(shipper::kAboutHeading, 74) && shipper::kAuthorFirstName.size() <= 73);
+static_assert(AllShorterThan(shipper::kRegisterProse, 80) && shipper::kAuthorFullName.size() < 80);
 static_assert(shipper::kWorkWeb.size() < 72 && shipper::kHomeWeb.size() < 72 &&
               shipper::kTrailerWeb.size() < 69 && shipper::kWorkEmail.size() < 72 &&
               shipper::kHomeEmail.size() < 72 && shipper::kStreet.size() < 80 &&
@@ -76,7 +76,7 @@ void ShowAboutPage(Program& program) {
   lines.emplace_back();
   Append(lines, shipper::kAboutHeading);
   lines.emplace_back();
-  lines.emplace_back(shipper::kAuthorName);
+  lines.emplace_back(shipper::kAuthorFirstName);
   ShowPage(program.console, lines);
 }
 
@@ -95,7 +95,7 @@ void ShowContactPage(Program& program) {
       "",
       "Snailmail:",
       "",
-      std::string(shipper::kAuthorName),
+      std::string(shipper::kAuthorFullName),
       std::string(shipper::kStreet),
       std::string(shipper::kTown),
       "",
@@ -115,6 +115,6 @@ void ShowRegisterPage(Program& program) {
   lines.emplace_back();
   lines.emplace_back("Thanks for your support");
   lines.emplace_back();
-  lines.emplace_back(shipper::kAuthorName);
+  lines.emplace_back(shipper::kAuthorFullName);
   ShowPage(program.console, lines);
 }

@@ -4,15 +4,18 @@
 // around them. The maker's name is not only here: the banner atop every screen
 // (screens/main_screen.cpp) and the About prose below spell it out as well, and the tests and the
 // README check the screens with it, so shipping under another name means editing those too.
-// The addresses below use the reserved documentation domains and a sample postal address.
+// The maker is fictional, and so are its addresses: the web and mail domains are the ones reserved
+// for examples, and the town does not exist.
 
 #include <array>
 #include <string_view>
 
 namespace shipper {
 
-// Wherever a page names the author: the About sign-off, the Contact name, the Register signature.
-inline constexpr std::string_view kAuthorName = "TORQUEWRIGHT";
+// The author behind the maker's name: the About page is signed with the first name, the Contact
+// and Register pages with the full name.
+inline constexpr std::string_view kAuthorFirstName = "Morgan";
+inline constexpr std::string_view kAuthorFullName = "Morgan Torquewright";
 
 // About, rows 4 to 10: the tools the program is written with, and why its screens stay plain.
 inline constexpr std::array<std::string_view, 7> kAboutTools = {
@@ -42,16 +45,15 @@ inline constexpr std::array<std::string_view, 3> kAboutHeading = {
 };
 
 // Contact, rows 6 and 7, 11 to 13: put after "work:   ", "home:   " and "trailer:   ".
-inline constexpr std::string_view kWorkEmail = "torquewright@example.com";
-inline constexpr std::string_view kHomeEmail = "torquewright@example.net";
-inline constexpr std::string_view kWorkWeb = "https://www.example.com/torquewright/";
-inline constexpr std::string_view kHomeWeb = "https://www.example.org/torquewright/";
-inline constexpr std::string_view kTrailerWeb = "https://www.example.net/torquewright/trailer/";
+inline constexpr std::string_view kWorkEmail = "morgan@torquewright.example.com";
+inline constexpr std::string_view kHomeEmail = "morgan.torquewright@example.org";
+inline constexpr std::string_view kWorkWeb = "https://www.torquewright.example.com/";
+inline constexpr std::string_view kHomeWeb = "https://www.example.org/~morgan/";
+inline constexpr std::string_view kTrailerWeb = "https://www.example.org/~morgan/trailer/";
 
-// Contact, rows 18 and 19: a sample to be replaced by the shipper's postal address.
-inline constexpr std::string_view kStreet =
-    "1 Sample Street  (sample address: replace before shipping)";
-inline constexpr std::string_view kTown = "Sampletown, ST 00000, Sampleland  (sample)";
+// Contact, rows 18 and 19.
+inline constexpr std::string_view kStreet = "1400 Paddock Lane";
+inline constexpr std::string_view kTown = "Sprocket Falls, OH 43999, USA";
 
 // Register, rows 4 to 12.
 inline constexpr std::array<std::string_view, 9> kRegisterProse = {

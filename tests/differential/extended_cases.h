@@ -1,6 +1,8 @@
 #pragma once
 // Operands for the differential tests: random values of every class, and the crafted ones where a
 // rounding is decided (exact halves, far-apart sums, single and double midpoints, overflow).
+// Each draw is a statement of its own (never two in one argument list, whose order of evaluation
+// is the compiler's), so that every machine draws the same cases from the same seed.
 
 #include <bit>
 #include <cstdint>
@@ -68,8 +70,10 @@ inline Extended RandomExtended(Random& random) {
     case 3:
     case 4:
       return Make(negative, 0, random() >> Between(random, 1, 63));
-    default:
-      return Make(negative, RandomExponent(random), RandomSignificand(random));
+    default: {
+      const int biased = RandomExponent(random);
+      return Make(negative, biased, RandomSignificand(random));
+    }
   }
 }
 
@@ -94,7 +98,8 @@ inline Extended Near(Random& random, Extended x) {
   }
   const int other = biased + (OneIn(random, 2) ? distance : -distance);
   if (other < 1 || other > 0x7FFE) return RandomExtended(random);
-  return Make(OneIn(random, 2), other, RandomSignificand(random));
+  const bool negative = OneIn(random, 2);
+  return Make(negative, other, RandomSignificand(random));
 }
 
 // A second operand for a + b that lies within a few units of half of a's last place, or exactly
@@ -130,12 +135,13 @@ inline Extended AroundMidpoint(Random& random, int precision, int lowestLead, in
   const int lead = Between(random, lowestLead - precision, highestLead);
   // The leading bit's place; below lowestLead the neighbours are subnormal, with fewer bits.
   const int bits = lead >= lowestLead ? precision : precision - (lowestLead - lead);
-  if (bits < 1) return Make(OneIn(random, 2), kBias + lead, kIntegerBit | Bits(random, 63));
+  const bool negative = OneIn(random, 2);
+  if (bits < 1) return Make(negative, kBias + lead, kIntegerBit | Bits(random, 63));
   std::uint64_t significand = kIntegerBit | (Bits(random, bits - 1) << (64 - bits));
   significand |= std::uint64_t{1} << (63 - bits);  // the midpoint
   const int offset = Between(random, -2, 2);
   significand += static_cast<std::uint64_t>(static_cast<std::int64_t>(offset));
-  return Make(OneIn(random, 2), kBias + lead, significand);
+  return Make(negative, kBias + lead, significand);
 }
 
 inline float RandomFloat(Random& random) {

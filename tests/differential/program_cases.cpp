@@ -1,8 +1,8 @@
 // The program's own number work on generated inputs, one line of results per case: the parser's
 // conversion of a typed number, UpdateDerived, the solver, and the main screen and both tables
-// as drawn. It is built twice, on the portable Extended and on the x87 hardware (see
-// hardware_extended.cpp); the two outputs must be identical.
-// Usage: program_cases CASES SEED
+// as drawn, with every value handed to the formatter. It is built twice, on the portable Extended
+// and on the x87 hardware (see hardware_extended.cpp); the two outputs must be identical. Usage:
+// program_cases CASES SEED
 
 #include <bit>
 #include <cfloat>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/field_format.h"
 #include "console/number_parse.h"
 #include "console/program_end.h"
 #include "differential/extended_cases.h"
@@ -23,10 +24,34 @@
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
 
+// Every value handed to the formatter, in order: the link wraps FormatField (see CMakeLists.txt),
+// so that the formatter's calls come here first and go on to the formatter itself.
+std::string RealFormatField(Single value, NumericField field) __asm__(
+    "__real__Z11FormatFieldB5cxx11f12NumericField");
+std::string ObservedFormatField(Single value, NumericField field) __asm__(
+    "__wrap__Z11FormatFieldB5cxx11f12NumericField");
+
+struct FormatterValues {
+  std::uint64_t hash = 14695981039346656037u;
+  long count = 0;
+};
+FormatterValues formatterValues;  // of one screen
+long formatterValuesInAll = 0;
+
+std::string ObservedFormatField(Single value, NumericField field) {
+  formatterValues.hash =
+      (formatterValues.hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
+  ++formatterValues.count;
+  ++formatterValuesInAll;
+  return RealFormatField(value, field);
+}
+
 namespace {
 
+// A value low..high in steps of 10^-decimals (decimals 0 to 6).
 float Uniform(Random& random, float low, float high, int decimals) {
-  const double unit = std::pow(10.0, -decimals);
+  const double kUnits[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};
+  const double unit = kUnits[decimals];
   const auto steps = static_cast<std::uint64_t>((high - low) / unit);
   return static_cast<float>(low + static_cast<double>(random() % (steps + 1)) * unit);
 }
@@ -81,26 +106,34 @@ std::string RandomNumberText(Random& random) {
   const char* const kTypes[] = {"", "", "", "!", "#", "%", "&", "@"};
   const char* type = kTypes[random() % std::size(kTypes)];
   switch (random() % 5) {
-    case 0:
-      std::snprintf(text, sizeof text, "%.*f%s", static_cast<int>(random() % 8),
-                    static_cast<double>(Uniform(random, -30000, 30000, 3)), type);
+    case 0: {
+      const int decimals = static_cast<int>(random() % 8);
+      const double value = Uniform(random, -30000, 30000, 3);
+      std::snprintf(text, sizeof text, "%.*f%s", decimals, value, type);
       break;
-    case 1:
-      std::snprintf(text, sizeof text, "%.*g%s", Between(random, 6, 20), RandomDouble(random),
-                    type);
+    }
+    case 1: {
+      const int digits = Between(random, 6, 20);
+      const double value = RandomDouble(random);
+      std::snprintf(text, sizeof text, "%.*g%s", digits, value, type);
       break;
-    case 2: {  // halfway between a single and the next, then nudged by a digit far down
-      const auto bits = static_cast<std::uint32_t>(random()) & 0x7FFF'FFFE;
+    }
+    case 2: {  // halfway between a finite single and the next, to more or fewer digits
+      const auto bits = static_cast<std::uint32_t>(random() % 0x7F7F'FFFF);
       const double midpoint = (static_cast<double>(std::bit_cast<float>(bits)) +
                                static_cast<double>(std::bit_cast<float>(bits + 1))) /
                               2;
-      std::snprintf(text, sizeof text, "%.*e%s", Between(random, 8, 25), midpoint, type);
+      const int digits = Between(random, 8, 25);
+      std::snprintf(text, sizeof text, "%.*e%s", digits, midpoint, type);
       break;
     }
-    case 3:
-      std::snprintf(text, sizeof text, "%.*gE%d", Between(random, 1, 19),
-                    static_cast<double>(Uniform(random, 1, 10, 6)), Between(random, -350, 320));
+    case 3: {
+      const int digits = Between(random, 1, 19);
+      const double mantissa = Uniform(random, 1, 10, 6);
+      const int exponent = Between(random, -350, 320);
+      std::snprintf(text, sizeof text, "%.*gE%d", digits, mantissa, exponent);
       break;
+    }
     default: {
       const char* const kLimits[] = {"3.4028235E38",
                                      "3.4028236E38",
@@ -147,6 +180,7 @@ void Draw(const KartSetup& setup, Screen screen) {
   ScriptedPlatform platform(Keys(" "));
   Program program(platform);
   program.setup = setup;
+  formatterValues = {};
   try {
     screen(program);
   } catch (const ProgramEnd&) {
@@ -156,6 +190,8 @@ void Draw(const KartSetup& setup, Screen screen) {
   std::printf(" %d", platform.bells);
   PrintScreen(program.console.Screen());
   PrintCells(program.rowCells);
+  std::printf(" %ld:%016llx", formatterValues.count,
+              static_cast<unsigned long long>(formatterValues.hash));
 }
 
 void RunCase(Random& random) {
@@ -196,5 +232,9 @@ int main(int argc, char** argv) {
   const long cases = std::atol(argv[1]);
   Random random(std::strtoull(argv[2], nullptr, 10));
   for (long i = 0; i < cases; ++i) RunCase(random);
+  if (cases > 0 && formatterValuesInAll == 0) {
+    std::fprintf(stderr, "no value reached the formatter: FormatField is not wrapped\n");
+    return 1;
+  }
   return 0;
 }

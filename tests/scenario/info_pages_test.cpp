@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -48,27 +49,27 @@ std::vector<std::string> AboutRows() {
   rows.emplace_back();
   Append(rows, shipper::kAboutHeading);
   rows.emplace_back();
-  rows.emplace_back("TORQUEWRIGHT");
+  rows.emplace_back("Morgan");  // the author's first name
   return rows;
 }
 
 std::vector<std::string> ContactRows() {
   return {"Email addresses:",
           "",
-          "work:   " + std::string(shipper::kWorkEmail),
-          "home:   " + std::string(shipper::kHomeEmail),
+          "work:   morgan@torquewright.example.com",
+          "home:   morgan.torquewright@example.org",
           "",
           "World Wide Web pages:",
           "",
-          "work:   " + std::string(shipper::kWorkWeb),
-          "home:   " + std::string(shipper::kHomeWeb),
-          "trailer:   " + std::string(shipper::kTrailerWeb),
+          "work:   https://www.torquewright.example.com/",
+          "home:   https://www.example.org/~morgan/",
+          "trailer:   https://www.example.org/~morgan/trailer/",
           "",
           "Snailmail:",
           "",
-          "TORQUEWRIGHT",
-          std::string(shipper::kStreet),
-          std::string(shipper::kTown),
+          "Morgan Torquewright",
+          "1400 Paddock Lane",
+          "Sprocket Falls, OH 43999, USA",
           "",
           "Drop me a line and let me know what you think about this software."};
 }
@@ -76,7 +77,7 @@ std::vector<std::string> ContactRows() {
 std::vector<std::string> RegisterRows() {
   std::vector<std::string> rows;
   Append(rows, shipper::kRegisterProse);
-  Append(rows, Lines({"", "Thanks for your support", "", "TORQUEWRIGHT"}));
+  Append(rows, Lines({"", "Thanks for your support", "", "Morgan Torquewright"}));
   return rows;
 }
 
@@ -132,15 +133,27 @@ TEST(InfoPages, EachPageFitsItsRowsOnTheScreen) {
   for (int row : {4, 10, 12, 16, 18, 20, 22}) EXPECT_FALSE(about.RowText(row).empty()) << row;
   EXPECT_TRUE(about.RowText(20).ends_with("the price of free software. <grin>"));
 
-  // Only the reserved documentation domains.
+  // Only the domains reserved for examples.
   Scenario contact(Keys("c"));
   contact.RunMenu(KartSetup{Units::Imperial});
   for (int row : {6, 7, 11, 12, 13}) {
     const std::string address = contact.RowText(row);
     EXPECT_TRUE(address.find("example.com") != address.npos ||
-                address.find("example.org") != address.npos ||
-                address.find("example.net") != address.npos)
+                address.find("example.org") != address.npos)
         << address;
+  }
+}
+
+// The texts read as the finished product: nothing on a page asks to be filled in or replaced.
+TEST(InfoPages, NoPlaceholderText) {
+  for (const PageCase& page : Pages()) {
+    for (std::string line : page.rows) {
+      for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (std::string_view word :
+           {"sample", "replace", "placeholder", "todo", "xxx", "lorem", "your name", "00000"}) {
+        EXPECT_EQ(line.find(word), std::string::npos) << page.key << ": " << line;
+      }
+    }
   }
 }
 

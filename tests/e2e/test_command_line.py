@@ -1,0 +1,66 @@
+"""The command line in a pseudo-terminal: --help, -h and --version print and exit 0, anything else
+is refused with status 2; none of them touches the terminal, and the version is the banner's.
+
+Usage: test_command_line.py PROGRAM KEY_ECHO
+"""
+
+import subprocess
+import sys
+import unittest
+
+from pty_terminal import UNIT_QUESTION, PtyTerminal
+
+
+def run(*arguments):
+    """The program with the arguments in a pty of its own; returns (status, stdout, stderr, what reached the terminal)."""
+    terminal = PtyTerminal([PROGRAM, *arguments], "xterm-256color", stdout=subprocess.PIPE)
+    try:
+        output = terminal.proc.stdout.read().decode()
+        status = terminal.wait_exit()
+        terminal.pump(0.05)
+        return status, output, terminal.stderr_text(), bytes(terminal.raw)
+    finally:
+        terminal.proc.stdout.close()
+        terminal.stop()
+
+
+class Options(unittest.TestCase):
+    def test_help_and_version_on_standard_output(self):
+        for arguments, first_line in ((["--help"], "sprocketmatic - a gearing calculator"),
+                                      (["-h"], "sprocketmatic - a gearing calculator"),
+                                      (["--version"], "sprocketmatic 1.1.0")):
+            with self.subTest(arguments=arguments):
+                status, output, errors, drawn = run(*arguments)
+                self.assertEqual(status, 0)
+                self.assertTrue(output.startswith(first_line), output)
+                self.assertEqual(errors, "")
+                self.assertEqual(drawn, b"")  # no curses start: the terminal is untouched
+
+    def test_other_arguments_are_refused(self):
+        for argument in ("--bogus", "-v", "metric", ""):
+            with self.subTest(argument=argument):
+                status, output, errors, drawn = run(argument)
+                self.assertEqual(status, 2)
+                self.assertEqual(output, "")
+                self.assertEqual(errors, f"sprocketmatic: unknown argument '{argument}'\n"
+                                         "Try 'sprocketmatic --help'.\n")
+                self.assertEqual(drawn, b"")
+
+    def test_the_terminal_modes_stay_as_they_were(self):
+        terminal = PtyTerminal([PROGRAM, "--nonsense"], "xterm-256color")
+        self.addCleanup(terminal.stop)
+        self.assertEqual(terminal.wait_exit(), 2)
+        self.assertEqual(terminal.modes(), terminal.initial_modes)
+
+    def test_the_version_is_the_banners(self):
+        _, output, _, _ = run("--version")
+        major_minor = output.split()[1].rsplit(".", 1)[0]
+        terminal = PtyTerminal([PROGRAM], "xterm-256color")
+        self.addCleanup(terminal.stop)
+        terminal.wait_for_text(UNIT_QUESTION)
+        self.assertEqual(terminal.row(2).strip(), f"SPROCKETMATIC  v{major_minor}")
+
+
+if __name__ == "__main__":
+    PROGRAM, KEY_ECHO = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

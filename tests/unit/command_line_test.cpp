@@ -1,0 +1,52 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+TEST(CommandLine, OptionsAndRefusals) {
+  using enum CommandLineAction;
+  const struct {
+    std::vector<std::string_view> arguments;
+    CommandLine expected;
+  } cases[] = {
+      {{}, {Run, ""}},
+      {{"--help"}, {ShowHelp, ""}},
+      {{"-h"}, {ShowHelp, ""}},
+      {{"--version"}, {ShowVersion, ""}},
+      {{"--version", "--help"}, {ShowVersion, ""}},  // the first option decides
+      {{"-help"}, {Refuse, "-help"}},
+      {{"--HELP"}, {Refuse, "--HELP"}},
+      {{"-V"}, {Refuse, "-V"}},
+      {{""}, {Refuse, ""}},
+      {{"-"}, {Refuse, "-"}},
+      {{"--"}, {Refuse, "--"}},
+      {{"metric"}, {Refuse, "metric"}},
+      {{"--help", "x"}, {Refuse, "x"}},  // a refused argument wins wherever it stands
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(ParseCommandLine(test.arguments), test.expected)
+        << (test.arguments.empty() ? "(none)" : test.arguments.front());
+  }
+}
+
+TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
+  EXPECT_EQ(VersionText(), "sprocketmatic 1.1.0\n");
+  EXPECT_EQ(RefusalText("-x"),
+            "sprocketmatic: unknown argument '-x'\nTry 'sprocketmatic --help'.\n");
+  const std::string help = HelpText();
+  for (std::string_view needle : {"Esc  quit", "man sprocketmatic", "Stream mode"}) {
+    EXPECT_NE(help.find(needle), std::string::npos) << needle;
+  }
+  std::size_t start = 0;
+  while (start < help.size()) {
+    const std::size_t end = help.find('\n', start);
+    EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+}  // namespace
