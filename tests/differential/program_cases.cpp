@@ -35,8 +35,11 @@ struct FormatterValues {
   std::uint64_t hash = 14695981039346656037u;
   long count = 0;
 };
+// The linker's wrapper has no other way to hand on what it saw.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 FormatterValues formatterValues;  // of one screen
 long formatterValuesInAll = 0;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 std::string ObservedFormatField(Single value, NumericField field) {
   formatterValues.hash =
