@@ -10,10 +10,13 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/run.h"
 #include "console/platform.h"
 #include "console/program_end.h"
+#include "platform/scripted_platform.h"
+#include "screens/main_screen.h"
 #include "screens/program.h"
 #include "soak/invariants.h"
 
@@ -50,18 +53,43 @@ class WatchedPlatform : public Platform {
   }
 
   // What the program holds and shows: the cursor on the screen, bright white on black everywhere,
-  // no non-finite value in the record or on the screen (the keys must never spell "INF" or "NAN").
+  // no non-finite value in the record or on the screen (the keys must never spell "INF" or "NAN"),
+  // the main screen as the record gives it.
   static void CheckProgram(const Program& program) {
     const TextScreen& screen = program.console.Screen();
     CheckCursor(screen);
     CheckAttributes(screen, 0x0F);
     CheckNoNonFinite(screen);
+    CheckMenuScreen(program);
     const KartSetup& setup = program.setup;
     INVARIANT(setup.UnitSystem == Units::Imperial || setup.UnitSystem == Units::Unset ||
               setup.UnitSystem == Units::Metric);
     for (Single value : {setup.TopSpeed, setup.PeakRpm, setup.TireCircumference, setup.DriverTeeth,
                          setup.DrivenTeeth, setup.GearRatio, setup.Rollout}) {
       INVARIANT(std::isfinite(value));
+    }
+  }
+
+  // At the menu the screen is the main screen as a fresh drawing from the record gives it: nothing
+  // left over from a command, nothing missing. The menu is recognised by its heading on row 13 with
+  // rows 8 to 12 empty above it (a question or a message would stand there).
+  static void CheckMenuScreen(const Program& program) {
+    const TextScreen& screen = program.console.Screen();
+    ScriptedPlatform quiet;
+    Program fresh(quiet);
+    fresh.setup = program.setup;
+    fresh.console.SetColours(15, 0);
+    DrawMainScreen(fresh);
+    const TextScreen& drawn = fresh.console.Screen();
+    constexpr Row kMenuHeading{13};
+    if (screen.RowText(kMenuHeading) != drawn.RowText(kMenuHeading)) return;
+    const std::string blank(kColumns, ' ');
+    for (int row = 8; row < kMenuHeading.value; ++row) {
+      if (screen.RowText(Row(row)) != blank) return;
+    }
+    // Row 25 is the function-key line's, which the line editor switches.
+    for (int row = 1; row <= kScrollBottom; ++row) {
+      INVARIANT(screen.RowText(Row(row)) == drawn.RowText(Row(row)));
     }
   }
 
