@@ -81,9 +81,9 @@ format-check: deps
 	@echo "format-check: $(words $(CXX_SOURCES)) files formatted"
 
 # clang-tidy with .clang-tidy over every translation unit of the ordinary build (the fuzz targets
-# are in it as their replays).
+# are in it as their replays, the browser platform's pure rules as their unit tests).
 tidy: configure
-	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|soak|fuzz|tests|bench)/' \
+	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|web|soak|fuzz|tests|bench)/' \
 	  >$(BUILD)/tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(error|warning):' | sort -u; exit 1; }
 	@echo "tidy: no findings"
