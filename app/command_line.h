@@ -1,6 +1,6 @@
 #pragma once
 // The two options every Unix user tries, --help and --version. With no argument the program runs
-// as it always has; the specification's program reads no command line at all.
+// as it always has: full screen, with nothing else read from the command line.
 
 #include <span>
 #include <string>

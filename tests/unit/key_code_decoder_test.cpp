@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "support/key_printer.h"
+#include "support/timed_key_code_source.h"
 
 namespace {
 
 using Keys = std::vector<KeyPress>;
-using std::chrono::milliseconds;
 
 constexpr KeyPress C(char c) { return KeyPress::Char(static_cast<std::uint8_t>(c)); }
 constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
@@ -19,54 +18,10 @@ constexpr KeyPress kEsc = KeyPress::Char(code::Esc);
 constexpr KeyPress U = kUnusedKey;
 
 // Codes above 255 as the source knows them: a function key by its escape sequence.
-constexpr int kF1Code = 0x109;
-constexpr int kUpCode = 0x103;
+constexpr int kF1Code = TimedKeyCodeSource::kF1Code;
+constexpr int kUpCode = TimedKeyCodeSource::kUpCode;
 
-// Key codes that arrive at given times, read as curses reads them: after an ESC it has waited the
-// escape delay for more.
-class TimedSource : public KeyCodeSource {
- public:
-  struct Arrival {
-    int code;
-    int atMs;
-  };
-  explicit TimedSource(std::vector<Arrival> arrivals)
-      : arrivals_(arrivals.begin(), arrivals.end()) {}
-
-  int Next(milliseconds wait) override {
-    if (arrivals_.empty() || arrivals_.front().atMs > nowMs_ + wait.count()) {
-      nowMs_ += static_cast<int>(wait.count());
-      return kNothing;
-    }
-    const Arrival arrival = arrivals_.front();
-    arrivals_.pop_front();
-    nowMs_ = std::max(nowMs_, arrival.atMs);
-    if (arrival.code == code::Esc) nowMs_ += static_cast<int>(kEscapeDelay.count());
-    return arrival.code;
-  }
-  void PushBack(int code) override { arrivals_.push_front({code, nowMs_}); }
-  KeyPress KeyOfCode(int code) const override {
-    return code == kF1Code ? X(scan::F1) : code == kUpCode ? X(scan::Up) : U;
-  }
-
-  // What the terminal platform does: reads keys while there are any, else waits for the next code.
-  Keys ReadAll(bool unicode = true) {
-    Keys keys;
-    for (;;) {
-      if (const auto key = ReadTerminalKey(*this, unicode)) {
-        keys.push_back(*key);
-      } else if (arrivals_.empty()) {
-        return keys;
-      } else {
-        nowMs_ = std::max(nowMs_, arrivals_.front().atMs);
-      }
-    }
-  }
-
- private:
-  std::deque<Arrival> arrivals_;
-  int nowMs_ = 0;
-};
+using TimedSource = TimedKeyCodeSource;
 
 // Codes that all arrive at once; a split after `split` codes delays the rest by `gapMs`.
 std::vector<TimedSource::Arrival> Arrivals(const std::vector<int>& codes, std::size_t split = 0,
