@@ -19,6 +19,23 @@ void DropTrailingZeros(DecimalDigits& number) {
   if (number.IsZero()) number.pointPosition = 0;
 }
 
+// value in scientific notation with kExactPrecision digits after the point. to_chars where the
+// standard library has it for floating point, being several times faster than printf; printf where
+// it has not (emscripten's). Both round correctly, so both give the same digits.
+template <std::size_t N>
+std::string_view ExactScientific(double value, std::array<char, N>& text) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                          std::chars_format::scientific, kExactPrecision);
+  if (error != std::errc()) return {};
+  return {text.data(), static_cast<std::size_t>(end - text.data())};
+#else
+  const int length = std::snprintf(text.data(), text.size(), "%.*e", kExactPrecision, value);
+  if (length <= 0 || length >= static_cast<int>(text.size())) return {};
+  return {text.data(), static_cast<std::size_t>(length)};
+#endif
+}
+
 }  // namespace
 
 char DecimalDigits::DigitAtPlace(int place) const {
@@ -33,13 +50,10 @@ DecimalDigits SixteenDigits(Single value) {
   if (wide == 0) return number;  // negative zero included: no sign
   number.negative = wide < 0;
 
-  // Correctly rounded at 121 significant digits, which is every digit there is: exact. printf
-  // rather than to_chars, which not every standard library has for floating point (emscripten's).
+  // Correctly rounded at 121 significant digits, which is every digit there is: exact.
   std::array<char, kExactPrecision + 16> text{};
-  const int length =
-      std::snprintf(text.data(), text.size(), "%.*e", kExactPrecision, std::fabs(wide));
-  if (length <= 0 || length >= static_cast<int>(text.size())) return number;  // cannot happen
-  const std::string_view written(text.data(), static_cast<std::size_t>(length));
+  const std::string_view written = ExactScientific(std::fabs(wide), text);
+  if (written.empty()) return number;  // cannot happen with this buffer
   const auto e = written.find('e');
   number.digits.reserve(e);
   number.digits.push_back(written[0]);
