@@ -1,22 +1,26 @@
 # Thin front end over CMake. `make run` builds and starts the program, `make test` builds and runs
 # every test; both install what a fresh Debian machine lacks first.
 BUILD ?= build
+# Under CI (CI set) every build folder turns warnings into errors.
+WARNINGS_FLAGS = $(if $(CI),-DWARNINGS_AS_ERRORS=ON)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ifneq ($(CI),)
-CMAKE_FLAGS += -DWARNINGS_AS_ERRORS=ON
-endif
+CMAKE_FLAGS += $(WARNINGS_FLAGS)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test bench clean
 
+# The default: everything the ordinary build has (program, tests, benchmarks).
 all: build
 
+# Installs what a fresh Debian 12 machine lacks (tools/install-deps); nothing when all is there.
 deps:
 	@tools/install-deps
 
+# The CMake build folder, $(BUILD).
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
+# The program, its tests and its benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
@@ -25,21 +29,19 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
 	@./$(BUILD)/sprocketmatic
 
+# Every test of the ordinary build: unit, scenario, end-to-end, the browser page.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Measures the program and writes bench/RESULTS.md; fails when a goal is missed.
 bench: build
 	@bench/run $(BUILD)
 
+# Removes the ordinary build folder (the asan, fuzz and aarch64 ones stay).
 clean:
 	rm -rf $(BUILD)
 
 # ---- sanitizers, fuzzing and the style gates
-# make test-asan: the program and every test under AddressSanitizer and UBSan, end-to-end included
-# (not the browser's page: it runs the WebAssembly build, which no sanitizer sees).
-# make fuzz [FUZZ_SECONDS=N]: every fuzz target for N seconds (default 60), side by side.
-# make soak: a million random keys through the program in-process, then stream-mode runs of the
-# sanitizer build.
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -47,28 +49,29 @@ SOAK_KEYS ?= 1000000
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
-ASAN_FLAGS = -C cmake/asan-build.cmake
-FUZZ_FLAGS = -C cmake/fuzz-build.cmake
-ifneq ($(CI),)
-ASAN_FLAGS += -DWARNINGS_AS_ERRORS=ON
-FUZZ_FLAGS += -DWARNINGS_AS_ERRORS=ON
-endif
+ASAN_FLAGS = -C cmake/asan-build.cmake $(WARNINGS_FLAGS)
+FUZZ_FLAGS = -C cmake/fuzz-build.cmake $(WARNINGS_FLAGS)
 
 .PHONY: test-asan fuzz soak format-check tidy
 
 # The C++ of the project, as git knows it.
 CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
+# The program and every test under AddressSanitizer and UBSan, end-to-end included (not the
+# browser's page: it runs the WebAssembly build, which no sanitizer sees).
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE browser
 
+# make fuzz [FUZZ_SECONDS=N]: every fuzz target for N seconds (default 60), side by side.
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) $(FUZZ_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@$(SANITIZER_ENV) fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# make soak [SOAK_KEYS=N]: a million random keys through the program in-process, then
+# stream-mode runs of the sanitizer build.
 soak: build
 	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sprocketmatic
@@ -82,25 +85,28 @@ format-check: deps
 
 # clang-tidy with .clang-tidy over every translation unit of the ordinary build (the fuzz targets
 # are in it as their replays, the browser platform's pure rules as their unit tests).
+TIDY_FOLDERS = app|console|platform|screens|web|soak|fuzz|tests|bench
 tidy: configure
-	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/(app|console|platform|screens|web|soak|fuzz|tests|bench)/' \
+	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/($(TIDY_FOLDERS))/' \
 	  >$(BUILD)/tidy.log 2>&1 \
 	  || { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E '(error|warning):' | sort -u; exit 1; }
 	@echo "tidy: no findings"
 
 # ---- installing and packaging
-# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program, its manual, the README and a desktop
-# entry. `make uninstall` (same DESTDIR) removes what the last install put in place.
 PREFIX ?= /usr/local
 .PHONY: install uninstall package
+# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program, its manual, the README and a desktop
+# entry.
 install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# `make uninstall` (same DESTDIR): removes what the last install put in place, as
+# $(BUILD)/install_manifest.txt lists it.
 uninstall:
 	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
 
-# $(BUILD)/sprocketmatic_<version>_amd64.deb
+# The Debian package $(BUILD)/sprocketmatic_<version>_amd64.deb, built by CPack.
 package: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic debian_files
 	@cd $(BUILD) && cpack -G DEB
@@ -109,10 +115,8 @@ package: configure
 # `make web` compiles the program to WebAssembly in its own build folder and puts the static site
 # in $(BUILD)/web. Debian's emscripten finds its acorn module only through NODE_PATH.
 WEB_BUILD ?= $(BUILD)/web-build
-WEB_CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(abspath $(BUILD))/web
-ifneq ($(CI),)
-WEB_CMAKE_FLAGS += -DWARNINGS_AS_ERRORS=ON
-endif
+WEB_CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(abspath $(BUILD))/web \
+  $(WARNINGS_FLAGS)
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 .PHONY: web
