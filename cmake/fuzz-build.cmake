@@ -1,6 +1,6 @@
 # Initial cache for the fuzz build (`cmake -C cmake/fuzz-build.cmake`): the program's code with
-# libFuzzer's coverage and the sanitizers, and the fuzz targets of fuzz/. Tests and benchmarks are not
-# built here.
+# libFuzzer's coverage and the sanitizers, and the fuzz targets of fuzz/. Tests and benchmarks are
+# not built here.
 set(CMAKE_CXX_COMPILER clang++ CACHE STRING "")
 set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "")
 set(FUZZING ON CACHE BOOL "")

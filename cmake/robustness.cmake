@@ -12,12 +12,14 @@ set_target_properties(key_storm PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINA
 add_subdirectory(fuzz)
 
 # Warnings that find nothing today, for every target of the build (those of later sections too), so
-# that they stay that way. Left out, with their reason: -Wfloat-equal (the rules compare exactly with
-# zero), -Wdouble-promotion (every formula widens singles to extended on purpose), -Wsign-conversion
-# (indexes and sizes mix freely; clang counts it in -Wconversion), -Wlogical-op (EAGAIN || EWOULDBLOCK is the portable test).
+# that they stay that way. Left out, with their reason: -Wfloat-equal (the rules compare exactly
+# with zero), -Wdouble-promotion (every formula widens singles to extended on purpose),
+# -Wsign-conversion (indexes and sizes mix freely; clang counts it in -Wconversion), -Wlogical-op
+# (EAGAIN || EWOULDBLOCK is the portable test).
 set(ROBUSTNESS_WARNINGS
   -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wcast-qual -Woverloaded-virtual
-  -Wpedantic -Wconversion -Wno-sign-conversion -Wformat=2 -Wimplicit-fallthrough -Wmisleading-indentation -Wextra-semi
+  -Wpedantic -Wconversion -Wno-sign-conversion -Wformat=2 -Wimplicit-fallthrough
+  -Wmisleading-indentation -Wextra-semi
   -Wmissing-declarations -Wredundant-decls -Wundef -Wzero-as-null-pointer-constant
   -Wsuggest-override
   $<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond> $<$<CXX_COMPILER_ID:GNU>:-Wduplicated-branches>
