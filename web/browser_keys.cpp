@@ -19,10 +19,10 @@ struct NamedKey {
 
 // The keys with a name, plain and with Ctrl (where the PC has no Ctrl form, the plain key).
 constexpr std::array<NamedKey, 14> kNamedKeys = {{
-    {"Enter", KeyPress::Char(13), KeyPress::Char(13)},
-    {"Backspace", KeyPress::Char(8), KeyPress::Char(8)},
+    {"Enter", KeyPress::Char(code::Enter), KeyPress::Char(code::Enter)},
+    {"Backspace", KeyPress::Char(code::Backspace), KeyPress::Char(code::Backspace)},
     {"Tab", KeyPress::Char(9), KeyPress::Char(9)},
-    {"Escape", KeyPress::Char(27), KeyPress::Char(27)},
+    {"Escape", KeyPress::Char(code::Esc), KeyPress::Char(code::Esc)},
     {"ArrowUp", Ext(scan::Up), Ext(141)},
     {"ArrowDown", Ext(scan::Down), Ext(145)},
     {"ArrowLeft", Ext(scan::Left), Ext(scan::CtrlLeft)},
@@ -89,7 +89,7 @@ KeyPress CtrlCharacter(char32_t c) {
   if (c >= 'A' && c <= 'Z') return KeyPress::Char(static_cast<std::uint8_t>(c - 'A' + 1));
   switch (c) {
     case '[':
-      return KeyPress::Char(27);
+      return KeyPress::Char(code::Esc);
     case '\\':
       return KeyPress::Char(28);
     case ']':
