@@ -35,13 +35,6 @@ constexpr std::array<NamedKey, 14> kNamedKeys = {{
     {"Delete", Ext(scan::Del), Ext(147)},
 }};
 
-// F1-F12: plain, Shift, Ctrl and Alt scan codes of F1 (F2-F10 follow) and of F11 (F12 follows).
-struct FunctionKeyGroup {
-  std::uint8_t f1, f11;
-};
-constexpr FunctionKeyGroup kPlainF{scan::F1, scan::F11}, kShiftF{84, 135}, kCtrlF{94, 137},
-    kAltF{104, 139};
-
 std::optional<int> FunctionKeyNumber(std::string_view key) {
   if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return std::nullopt;
   int n = 0;
@@ -54,12 +47,11 @@ std::optional<int> FunctionKeyNumber(std::string_view key) {
 }
 
 KeyPress FunctionKey(int n, const BrowserKey& event) {
-  const FunctionKeyGroup group = event.alt     ? kAltF
-                                 : event.ctrl  ? kCtrlF
-                                 : event.shift ? kShiftF
-                                               : kPlainF;
-  if (n <= 10) return Ext(static_cast<std::uint8_t>(group.f1 + n - 1));
-  return Ext(static_cast<std::uint8_t>(group.f11 + n - 11));
+  const KeyModifier modifier = event.alt     ? KeyModifier::Alt
+                               : event.ctrl  ? KeyModifier::Ctrl
+                               : event.shift ? KeyModifier::Shift
+                                             : KeyModifier::None;
+  return PcFunctionKey(n, modifier);
 }
 
 // The key text as one code point, if it is one character.
