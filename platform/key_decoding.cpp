@@ -209,6 +209,13 @@ KeyPress PcFunctionKey(int n, KeyModifier modifier) {
   return Ext(static_cast<std::uint8_t>(group.f11 + n - 11));
 }
 
+KeyPress CtrlFormOf(KeyPress key) {
+  for (const ModifiableKey& modifiable : kModifiableKeys) {
+    if (key == Ext(modifiable.plain)) return Ext(modifiable.withCtrl);
+  }
+  return key;
+}
+
 KeyPress AltKey(KeyPress key) {
   if (key.character >= 'A' && key.character <= 'Z') {
     key.character = static_cast<std::uint8_t>(key.character - 'A' + 'a');

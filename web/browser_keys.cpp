@@ -13,26 +13,25 @@ constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCo
 
 struct NamedKey {
   std::string_view name;
-  KeyPress plain;
-  KeyPress withCtrl;
+  KeyPress key;
 };
 
-// The keys with a name, plain and with Ctrl (where the PC has no Ctrl form, the plain key).
+// The keys with a name.
 constexpr std::array<NamedKey, 14> kNamedKeys = {{
-    {"Enter", KeyPress::Char(code::Enter), KeyPress::Char(code::Enter)},
-    {"Backspace", KeyPress::Char(code::Backspace), KeyPress::Char(code::Backspace)},
-    {"Tab", KeyPress::Char(9), KeyPress::Char(9)},
-    {"Escape", KeyPress::Char(code::Esc), KeyPress::Char(code::Esc)},
-    {"ArrowUp", Ext(scan::Up), Ext(141)},
-    {"ArrowDown", Ext(scan::Down), Ext(145)},
-    {"ArrowLeft", Ext(scan::Left), Ext(scan::CtrlLeft)},
-    {"ArrowRight", Ext(scan::Right), Ext(scan::CtrlRight)},
-    {"Home", Ext(scan::Home), Ext(scan::CtrlHome)},
-    {"End", Ext(scan::End), Ext(scan::CtrlEnd)},
-    {"PageUp", Ext(scan::PgUp), Ext(scan::CtrlPgUp)},
-    {"PageDown", Ext(scan::PgDn), Ext(scan::CtrlPgDn)},
-    {"Insert", Ext(scan::Ins), Ext(146)},
-    {"Delete", Ext(scan::Del), Ext(147)},
+    {"Enter", KeyPress::Char(code::Enter)},
+    {"Backspace", KeyPress::Char(code::Backspace)},
+    {"Tab", KeyPress::Char(9)},
+    {"Escape", KeyPress::Char(code::Esc)},
+    {"ArrowUp", Ext(scan::Up)},
+    {"ArrowDown", Ext(scan::Down)},
+    {"ArrowLeft", Ext(scan::Left)},
+    {"ArrowRight", Ext(scan::Right)},
+    {"Home", Ext(scan::Home)},
+    {"End", Ext(scan::End)},
+    {"PageUp", Ext(scan::PgUp)},
+    {"PageDown", Ext(scan::PgDn)},
+    {"Insert", Ext(scan::Ins)},
+    {"Delete", Ext(scan::Del)},
 }};
 
 std::optional<int> FunctionKeyNumber(std::string_view key) {
@@ -112,9 +111,10 @@ KeyPress KeyForBrowserKey(const BrowserKey& event) {
   }
   for (const NamedKey& named : kNamedKeys) {
     if (named.name != event.key) continue;
-    if (event.alt) return AltKey(named.plain);
+    if (event.alt) return AltKey(named.key);
     if (named.name == "Tab" && event.shift) return Ext(scan::ShiftTab);
-    return event.ctrl ? named.withCtrl : named.plain;
+    // Where the PC has no Ctrl form of the key, Ctrl gives the plain key.
+    return event.ctrl ? CtrlFormOf(named.key) : named.key;
   }
   if (const std::optional<int> n = FunctionKeyNumber(event.key)) return FunctionKey(*n, event);
   if (event.key == "Pause" && event.ctrl) return kCtrlBreak;
