@@ -26,17 +26,18 @@ constexpr int kExponentMask = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
-// A binary format to round to: its precision, the weight of its smallest subnormal's bit and the
-// largest biased exponent of a finite value.
+// A binary format to round to: its precision, the weight of its smallest subnormal's bit, the
+// largest biased exponent of a finite value and the width of its exponent field.
 struct Format {
   int precision;
   int smallestBit;
   int exponentBias;
   int largestBiasedExponent;
+  int exponentBits;
 };
-constexpr Format kExtended = {64, -16445, 16383, 32766};
-constexpr Format kDouble = {53, -1074, 1023, 2046};
-constexpr Format kSingle = {24, -149, 127, 254};
+constexpr Format kExtended = {64, -16445, 16383, 32766, 15};
+constexpr Format kDouble = {53, -1074, 1023, 2046, 11};
+constexpr Format kSingle = {24, -149, 127, 254, 8};
 
 // A finite, non-zero value as significand * 2^exponent, the significand's top bit set.
 struct Unpacked {
@@ -173,74 +174,64 @@ Rounded RoundForStore(Extended x, const Format& format) {
   return RoundToNearestEven(u.significand, u.exponent, false, format);
 }
 
+// Single and double, which have no explicit integer bit: the fraction field is precision - 1 bits
+// wide, the exponent field above it all ones for infinities and NaNs.
+int FractionBits(const Format& format) { return format.precision - 1; }
+std::uint64_t FractionMask(const Format& format) {
+  return (std::uint64_t{1} << FractionBits(format)) - 1;
+}
+std::uint64_t SignOf(const Format& format) {
+  return std::uint64_t{1} << (FractionBits(format) + format.exponentBits);
+}
+std::uint64_t InfinityOf(const Format& format) {
+  return static_cast<std::uint64_t>(format.largestBiasedExponent + 1) << FractionBits(format);
+}
+
+// The value of a single's or double's encoding, exactly.
+Extended FromEncoding(std::uint64_t bits, const Format& format) {
+  const int fractionBits = FractionBits(format);
+  const bool negative = (bits & SignOf(format)) != 0;
+  const std::uint16_t sign = negative ? kSignBit : 0;
+  const int biased = static_cast<int>((bits & ~SignOf(format)) >> fractionBits);
+  const std::uint64_t fraction = bits & FractionMask(format);
+  if (biased == format.largestBiasedExponent + 1) {
+    return fraction == 0
+               ? Infinity(negative)
+               : Extended::FromBits(sign | kExponentMask,
+                                    kIntegerBit | kQuietBit | fraction << (63 - fractionBits));
+  }
+  if (biased == 0) return Pack(negative, fraction, format.smallestBit, false);
+  return Pack(negative, fraction | std::uint64_t{1} << fractionBits,
+              biased - format.exponentBias - fractionBits, false);
+}
+
+// The encoding of x rounded to a single or double, to nearest with ties to even.
+std::uint64_t ToEncoding(Extended x, const Format& format) {
+  const int fractionBits = FractionBits(format);
+  const std::uint64_t sign = IsNegative(x) ? SignOf(format) : 0;
+  if (x.IsNaN()) {
+    return sign | InfinityOf(format) | std::uint64_t{1} << (fractionBits - 1) |
+           (x.Significand() >> (63 - fractionBits) & FractionMask(format));
+  }
+  if (IsInfinity(x)) return sign | InfinityOf(format);
+  if (IsZero(x)) return sign;
+  const Rounded r = RoundForStore(x, format);
+  if (r.overflow) return sign | InfinityOf(format);
+  const auto biased = static_cast<std::uint64_t>(BiasedExponent(r, format));
+  return sign | biased << fractionBits | (r.significand & FractionMask(format));
+}
+
 }  // namespace
 
-Extended::Extended(float value) {
-  const auto bits = BitCast<std::uint32_t>(value);
-  const bool negative = (bits >> 31) != 0;
-  const std::uint16_t sign = negative ? kSignBit : 0;
-  const int biased = static_cast<int>((bits >> 23) & 0xFF);
-  const std::uint64_t fraction = bits & 0x7FFFFF;
-  if (biased == 0xFF) {
-    *this = fraction == 0
-                ? Infinity(negative)
-                : FromBits(sign | kExponentMask, kIntegerBit | kQuietBit | fraction << 40);
-    return;
-  }
-  if (biased == 0) {
-    *this = Pack(negative, fraction, -149, false);
-    return;
-  }
-  *this = Pack(negative, fraction | 1u << 23, biased - 150, false);
-}
+Extended::Extended(float value) { *this = FromEncoding(BitCast<std::uint32_t>(value), kSingle); }
 
-Extended::Extended(double value) {
-  const auto bits = BitCast<std::uint64_t>(value);
-  const bool negative = (bits >> 63) != 0;
-  const std::uint16_t sign = negative ? kSignBit : 0;
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0x7FF) {
-    *this = fraction == 0
-                ? Infinity(negative)
-                : FromBits(sign | kExponentMask, kIntegerBit | kQuietBit | fraction << 11);
-    return;
-  }
-  if (biased == 0) {
-    *this = Pack(negative, fraction, -1074, false);
-    return;
-  }
-  *this = Pack(negative, fraction | std::uint64_t{1} << 52, biased - 1075, false);
-}
+Extended::Extended(double value) { *this = FromEncoding(BitCast<std::uint64_t>(value), kDouble); }
 
 Extended::operator float() const {
-  const std::uint32_t sign = IsNegative(*this) ? 0x8000'0000u : 0;
-  if (IsNaN())
-    return BitCast<float>(sign | 0x7FC0'0000u |
-                          static_cast<std::uint32_t>(significand_ >> 40 & 0x3F'FFFF));
-  if (IsInfinity(*this)) return BitCast<float>(sign | 0x7F80'0000u);
-  if (IsZero(*this)) return BitCast<float>(sign);
-  const Rounded r = RoundForStore(*this, kSingle);
-  if (r.overflow) return BitCast<float>(sign | 0x7F80'0000u);
-  const auto biased = static_cast<std::uint32_t>(BiasedExponent(r, kSingle));
-  return BitCast<float>(sign | biased << 23 |
-                        (static_cast<std::uint32_t>(r.significand) & 0x7F'FFFF));
+  return BitCast<float>(static_cast<std::uint32_t>(ToEncoding(*this, kSingle)));
 }
 
-Extended::operator double() const {
-  const std::uint64_t sign = IsNegative(*this) ? std::uint64_t{1} << 63 : 0;
-  constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
-  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
-  if (IsNaN())
-    return BitCast<double>(sign | kInfinity | std::uint64_t{1} << 51 |
-                           (significand_ >> 11 & kFraction));
-  if (IsInfinity(*this)) return BitCast<double>(sign | kInfinity);
-  if (IsZero(*this)) return BitCast<double>(sign);
-  const Rounded r = RoundForStore(*this, kDouble);
-  if (r.overflow) return BitCast<double>(sign | kInfinity);
-  const auto biased = static_cast<std::uint64_t>(BiasedExponent(r, kDouble));
-  return BitCast<double>(sign | biased << 52 | (r.significand & kFraction));
-}
+Extended::operator double() const { return BitCast<double>(ToEncoding(*this, kDouble)); }
 
 Extended operator+(Extended a, Extended b) {
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);

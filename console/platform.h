@@ -1,7 +1,8 @@
 #pragma once
 // The console's port: what stands in for the PC's video, keyboard and DOS services. Written in the
-// console's types and called only by Console; platform/ implements it three times: the terminal,
-// the stream (standard input not a terminal) and a scripted one for tests.
+// console's types and called by Console, and by the run for its end (Finish). platform/ implements
+// it for the terminal, for a terminal that cannot be drawn on (raw keys), for the stream (standard
+// input not a terminal) and for tests; web/ for the browser.
 
 #include <chrono>
 #include <optional>

@@ -118,25 +118,15 @@ std::optional<KeyPress> ModifiedKey(std::string_view name) {
   return std::nullopt;
 }
 
-// Function key n as curses numbers them: 13-24 are Shift+F1-F12, 25-36 Ctrl, 49-60 Alt.
-KeyPress FunctionKey(int n) {  // NOLINT(misc-no-recursion): once, for Alt with a plain key
-  constexpr int kFirstAlt = 49;
-  if (n >= kFirstAlt && n < kFirstAlt + 12) return AltKey(FunctionKey(n - kFirstAlt + 1));
-  struct Group {
-    int first;
-    std::uint8_t f1, f11;  // scan codes of F1 (F2-F10 follow) and of F11 (F12 follows)
-  };
-  constexpr std::array<Group, 3> kGroups = {{
-      {1, scan::F1, scan::F11},  // plain
-      {13, 84, 135},             // Shift
-      {25, 94, 137},             // Ctrl
-  }};
-  for (const Group& group : kGroups) {
-    const int index = n - group.first;
-    if (index >= 0 && index < 10) return Ext(static_cast<std::uint8_t>(group.f1 + index));
-    if (index >= 10 && index < 12) return Ext(static_cast<std::uint8_t>(group.f11 + index - 10));
-  }
-  return kUnusedKey;
+// Function key n as curses numbers them: 13-24 are Shift+F1-F12, 25-36 Ctrl, 49-60 Alt (37-48,
+// Ctrl+Shift, the PC does not have).
+KeyPress FunctionKey(int n) {
+  constexpr std::array<std::optional<KeyModifier>, 5> kModifierOfGroup = {
+      KeyModifier::None, KeyModifier::Shift, KeyModifier::Ctrl, std::nullopt, KeyModifier::Alt};
+  if (n < 1) return kUnusedKey;
+  const auto group = static_cast<std::size_t>((n - 1) / 12);
+  if (group >= kModifierOfGroup.size() || !kModifierOfGroup[group]) return kUnusedKey;
+  return PcFunctionKey((n - 1) % 12 + 1, *kModifierOfGroup[group]);
 }
 
 std::optional<int> FunctionKeyNumber(std::string_view name) {
@@ -200,6 +190,30 @@ KeyPress KeyForKeyName(std::string_view name) {
   if (const std::optional<int> n = FunctionKeyNumber(name)) return FunctionKey(*n);
   if (const std::optional<KeyPress> key = ModifiedKey(name)) return *key;
   return kUnusedKey;
+}
+
+// NOLINTNEXTLINE(misc-no-recursion): once, for Alt with the plain key
+KeyPress PcFunctionKey(int n, KeyModifier modifier) {
+  if (n < 1 || n > 12) return kUnusedKey;
+  if (modifier == KeyModifier::Alt) return AltKey(PcFunctionKey(n, KeyModifier::None));
+  struct Group {
+    std::uint8_t f1, f11;  // scan codes of F1 (F2-F10 follow) and of F11 (F12 follows)
+  };
+  constexpr std::array<Group, 3> kGroups = {{
+      {scan::F1, scan::F11},  // plain
+      {84, 135},              // Shift
+      {94, 137},              // Ctrl
+  }};
+  const Group group = kGroups[static_cast<std::size_t>(modifier)];
+  if (n <= 10) return Ext(static_cast<std::uint8_t>(group.f1 + n - 1));
+  return Ext(static_cast<std::uint8_t>(group.f11 + n - 11));
+}
+
+KeyPress CtrlFormOf(KeyPress key) {
+  for (const ModifiableKey& modifiable : kModifiableKeys) {
+    if (key == Ext(modifiable.plain)) return Ext(modifiable.withCtrl);
+  }
+  return key;
 }
 
 KeyPress AltKey(KeyPress key) {

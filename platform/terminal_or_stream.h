@@ -6,5 +6,6 @@
 #include "console/platform.h"
 
 // The terminal when standard input is one, stream mode otherwise. Where the terminal cannot be
-// driven (an unknown TERM), says so on standard error and reads the keys as stream input instead.
+// driven as TERM describes it, says so on standard error: an unknown type is drawn as a basic
+// terminal; one that cannot be drawn on has its keys read raw and decoded as stream input.
 std::unique_ptr<Platform> MakePlatformForStandardInput();

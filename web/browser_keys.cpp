@@ -13,34 +13,26 @@ constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCo
 
 struct NamedKey {
   std::string_view name;
-  KeyPress plain;
-  KeyPress withCtrl;
+  KeyPress key;
 };
 
-// The keys with a name, plain and with Ctrl (where the PC has no Ctrl form, the plain key).
+// The keys with a name.
 constexpr std::array<NamedKey, 14> kNamedKeys = {{
-    {"Enter", KeyPress::Char(13), KeyPress::Char(13)},
-    {"Backspace", KeyPress::Char(8), KeyPress::Char(8)},
-    {"Tab", KeyPress::Char(9), KeyPress::Char(9)},
-    {"Escape", KeyPress::Char(27), KeyPress::Char(27)},
-    {"ArrowUp", Ext(scan::Up), Ext(141)},
-    {"ArrowDown", Ext(scan::Down), Ext(145)},
-    {"ArrowLeft", Ext(scan::Left), Ext(scan::CtrlLeft)},
-    {"ArrowRight", Ext(scan::Right), Ext(scan::CtrlRight)},
-    {"Home", Ext(scan::Home), Ext(scan::CtrlHome)},
-    {"End", Ext(scan::End), Ext(scan::CtrlEnd)},
-    {"PageUp", Ext(scan::PgUp), Ext(scan::CtrlPgUp)},
-    {"PageDown", Ext(scan::PgDn), Ext(scan::CtrlPgDn)},
-    {"Insert", Ext(scan::Ins), Ext(146)},
-    {"Delete", Ext(scan::Del), Ext(147)},
+    {"Enter", KeyPress::Char(code::Enter)},
+    {"Backspace", KeyPress::Char(code::Backspace)},
+    {"Tab", KeyPress::Char(9)},
+    {"Escape", KeyPress::Char(code::Esc)},
+    {"ArrowUp", Ext(scan::Up)},
+    {"ArrowDown", Ext(scan::Down)},
+    {"ArrowLeft", Ext(scan::Left)},
+    {"ArrowRight", Ext(scan::Right)},
+    {"Home", Ext(scan::Home)},
+    {"End", Ext(scan::End)},
+    {"PageUp", Ext(scan::PgUp)},
+    {"PageDown", Ext(scan::PgDn)},
+    {"Insert", Ext(scan::Ins)},
+    {"Delete", Ext(scan::Del)},
 }};
-
-// F1-F12: plain, Shift, Ctrl and Alt scan codes of F1 (F2-F10 follow) and of F11 (F12 follows).
-struct FunctionKeyGroup {
-  std::uint8_t f1, f11;
-};
-constexpr FunctionKeyGroup kPlainF{scan::F1, scan::F11}, kShiftF{84, 135}, kCtrlF{94, 137},
-    kAltF{104, 139};
 
 std::optional<int> FunctionKeyNumber(std::string_view key) {
   if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return std::nullopt;
@@ -54,12 +46,11 @@ std::optional<int> FunctionKeyNumber(std::string_view key) {
 }
 
 KeyPress FunctionKey(int n, const BrowserKey& event) {
-  const FunctionKeyGroup group = event.alt     ? kAltF
-                                 : event.ctrl  ? kCtrlF
-                                 : event.shift ? kShiftF
-                                               : kPlainF;
-  if (n <= 10) return Ext(static_cast<std::uint8_t>(group.f1 + n - 1));
-  return Ext(static_cast<std::uint8_t>(group.f11 + n - 11));
+  const KeyModifier modifier = event.alt     ? KeyModifier::Alt
+                               : event.ctrl  ? KeyModifier::Ctrl
+                               : event.shift ? KeyModifier::Shift
+                                             : KeyModifier::None;
+  return PcFunctionKey(n, modifier);
 }
 
 // The key text as one code point, if it is one character.
@@ -89,7 +80,7 @@ KeyPress CtrlCharacter(char32_t c) {
   if (c >= 'A' && c <= 'Z') return KeyPress::Char(static_cast<std::uint8_t>(c - 'A' + 1));
   switch (c) {
     case '[':
-      return KeyPress::Char(27);
+      return KeyPress::Char(code::Esc);
     case '\\':
       return KeyPress::Char(28);
     case ']':
@@ -120,9 +111,10 @@ KeyPress KeyForBrowserKey(const BrowserKey& event) {
   }
   for (const NamedKey& named : kNamedKeys) {
     if (named.name != event.key) continue;
-    if (event.alt) return AltKey(named.plain);
+    if (event.alt) return AltKey(named.key);
     if (named.name == "Tab" && event.shift) return Ext(scan::ShiftTab);
-    return event.ctrl ? named.withCtrl : named.plain;
+    // Where the PC has no Ctrl form of the key, Ctrl gives the plain key.
+    return event.ctrl ? CtrlFormOf(named.key) : named.key;
   }
   if (const std::optional<int> n = FunctionKeyNumber(event.key)) return FunctionKey(*n, event);
   if (event.key == "Pause" && event.ctrl) return kCtrlBreak;
