@@ -4,11 +4,8 @@
 # Usage: test_manual_page.sh [PROGRAM [KEY_ECHO]] (the page is found beside this script's tree)
 set -u
 page=$(cd "$(dirname "$0")/../.." && pwd)/doc/sprocketmatic.1
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 lint=$(mandoc -Tlint -W warning "$page" 2>&1) || fail "mandoc -Tlint: status $?"
 [ -z "$lint" ] || fail "mandoc -Tlint: $lint"
@@ -29,5 +26,4 @@ for subsection in "Menu keys" "Entering values" "The solver" "The tables" "Editi
   grep -q "^   $subsection\$" "$out" || fail "no subsection $subsection"
 done
 
-[ "$failures" -eq 0 ] && echo "manual page: lint and rendering clean"
-exit $((failures > 0))
+finish "manual page: lint and rendering clean"

@@ -9,11 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 ln -s "$program" "$work/bin/sprocketmatic"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 # The fenced blocks of the section, one file each.
 awk -v dir="$work" '
@@ -38,5 +35,4 @@ grep -q "^  80    756   806" gearing.txt || fail "the speed table's 80-teeth row
 grep -q "^                            GEAR RATIO$" gearing.txt || fail "no ratio chart"
 grep -q "^  10   7.50  7.60" gearing.txt || fail "the ratio chart's 10-teeth row"
 
-[ "$failures" -eq 0 ] && echo "the README's scripting examples work"
-exit $((failures > 0))
+finish "the README's scripting examples work"

@@ -9,11 +9,8 @@ trap 'rm -rf "$TMP"' EXIT
 # The keys that take the program from its start to the menu (the answer to a start-up question).
 TO_MENU='i\r'
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 # run_keys FORMAT: the program with the printf-formatted bytes on a pipe (\033 is Esc, %% a
 # percent sign); prints the final screen and sets $status to the program's exit status.

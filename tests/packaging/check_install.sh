@@ -5,11 +5,8 @@
 set -euo pipefail
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 make install DESTDIR="$root" PREFIX=/usr >/dev/null
 expected="usr/bin/sprocketmatic
@@ -33,5 +30,4 @@ make uninstall DESTDIR="$root" >/dev/null
 left=$(cd "$root" && find . -type f -o -type l)
 [ -z "$left" ] || fail "left after make uninstall: $left"
 
-[ "$failures" -eq 0 ] && echo "install: 4 files in place, program and manual work, uninstall clean"
-exit $((failures > 0))
+finish "install: 4 files in place, program and manual work, uninstall clean"

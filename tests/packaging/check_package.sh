@@ -7,11 +7,8 @@ set -euo pipefail
 deb=$(realpath "${1:?usage: check_package.sh PACKAGE.deb}")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
 
 # Computed from the binary, so at least the C and C++ runtimes and ncurses.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -46,5 +43,4 @@ left=$(cd "$root" && find usr -type f 2>/dev/null || true)
 dpkg-query --admindir="$root/var/lib/dpkg" -W sprocketmatic >/dev/null 2>&1 &&
   fail "dpkg still lists the package"
 
-[ "$failures" -eq 0 ] && echo "package: installs, runs and is removed cleanly ($depends)"
-exit $((failures > 0))
+finish "package: installs, runs and is removed cleanly ($depends)"
