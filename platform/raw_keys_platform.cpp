@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <system_error>
 #include <vector>
 
@@ -118,15 +117,7 @@ class RawKeysPlatform : public Platform {
   void FinishCutOffKey() { decoder_.EndOfInput(keys_); }
 
   void HandleSignals() {
-    const PendingSignals signals = signals_.Take();
-    if (signals.end != 0) throw ProgramEnd{ExitStatusOfSignal(signals.end)};
-    if (signals.stop) {
-      LeaveRawMode();
-      raise(SIGSTOP);
-      EnterRawMode();
-    } else if (signals.resumed) {
-      EnterRawMode();  // the shell may have changed the modes while the program was stopped
-    }
+    signals_.Handle([this] { LeaveRawMode(); }, [this] { EnterRawMode(); });
   }
 
   SignalPipe signals_;

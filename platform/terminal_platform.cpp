@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <deque>
 
 #include "console/program_end.h"
@@ -72,17 +71,8 @@ class TerminalPlatform : public Platform {
 
  private:
   void HandleSignals() {
-    const PendingSignals signals = signals_.Take();
-    if (signals.end != 0) throw ProgramEnd{ExitStatusOfSignal(signals.end)};
-    if (signals.stop) {
-      // Ctrl+Z is a key here, so this came from outside. Stopped by SIGSTOP: a SIGTSTP to a
-      // process group without a shell's job control would be dropped by the kernel.
-      session_.Suspend();
-      raise(SIGSTOP);
-      session_.Resume();
-    } else if (signals.resumed) {
-      session_.Resume();
-    }
+    const PendingSignals signals =
+        signals_.Handle([this] { session_.Suspend(); }, [this] { session_.Resume(); });
     if (signals.resized) session_.FollowSize();
   }
 
