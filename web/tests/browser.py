@@ -67,9 +67,8 @@ class Browser:
                 f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
                 *sandbox, "about:blank"]
         # Moved above 4 first, so that placing them on 3 and 4 cannot overwrite one another.
-        read_end, write_end = os.dup(to_browser_r) + 0, os.dup(from_browser_w)
-        read_end, write_end = fcntl.fcntl(read_end, fcntl.F_DUPFD, 10), fcntl.fcntl(
-            write_end, fcntl.F_DUPFD, 10)
+        read_end = fcntl.fcntl(to_browser_r, fcntl.F_DUPFD, 10)
+        write_end = fcntl.fcntl(from_browser_w, fcntl.F_DUPFD, 10)
         for fd in (to_browser_r, from_browser_w):
             os.close(fd)
 
