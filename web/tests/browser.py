@@ -228,7 +228,8 @@ def stream_bytes(script):
 
 
 def type_keys(browser, script):
-    """Presses the keys of a script on the page, as a keyboard would."""
+    """Presses the keys of a script on the page, as a keyboard would, and waits until the program
+    waits for the next."""
     for key in parse_keys(script):
         if len(key) > 1:
             _, dom_key, code, vk, modifiers = NAMED_KEYS[key]
@@ -245,6 +246,7 @@ def type_keys(browser, script):
         browser.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": dom_key, "code": code,
                                                 "windowsVirtualKeyCode": vk,
                                                 "modifiers": modifiers})
+    wait_until_idle(browser)
 
 
 def native_final_screen(program, script):
@@ -266,3 +268,14 @@ def page_rows(browser):
 def wait_until_idle(browser, timeout=20):
     browser.wait_for("typeof SprocketPage !== 'undefined' && SprocketPage.idle()", timeout,
                      "the program to wait for a key")
+
+
+def load(browser, url):
+    """Opens the page and waits until the program waits for its first key."""
+    browser.call("Page.navigate", {"url": url})
+    wait_until_idle(browser)
+
+
+def wait_for_worker(browser):
+    """Until the service worker controls the page."""
+    browser.wait_for("navigator.serviceWorker.controller !== null", what="the service worker")
