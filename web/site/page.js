@@ -132,7 +132,6 @@ const SprocketPage = (() => {
     if (name === touchKeys) return;
     touchKeys = name;
     touch.replaceChildren();
-    touch.dataset.state = name;
     for (const k of kTouchRows[name] || []) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -151,14 +150,14 @@ const SprocketPage = (() => {
   }
 
   const coarsePointer = window.matchMedia('(pointer: coarse)');
-  let touchWanted = false;
+  let touchWanted = false;  // a touch screen: the keys show whenever the program runs
   function useTouchKeys(on) {
     touchWanted = on;
     touch.hidden = !on || !running;
     layout();
   }
   coarsePointer.addEventListener('change', () => useTouchKeys(coarsePointer.matches));
-  window.addEventListener('touchstart', () => touch.hidden && useTouchKeys(true), {passive: true});
+  window.addEventListener('touchstart', () => touchWanted || useTouchKeys(true), {passive: true});
 
   // ---- scaling: the whole grid in the window, in its shape
 
@@ -255,8 +254,7 @@ const SprocketPage = (() => {
         : 'The program has ended.';
     endLine.hidden = false;
     screen.classList.add('ended');
-    touch.hidden = true;
-    layout();
+    useTouchKeys(touchWanted);
   }
 
   function restartPressed() {

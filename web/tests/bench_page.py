@@ -12,7 +12,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import Browser, StaticServer, type_keys, wait_until_idle  # noqa: E402
+from browser import Browser, StaticServer, load, type_keys, wait_for_worker  # noqa: E402
 
 LOADS = 5
 KEYS = 40
@@ -21,8 +21,7 @@ FRAME_MS = 16.7
 
 
 def first_frame_ms(browser, url):
-    browser.call("Page.navigate", {"url": url})
-    wait_until_idle(browser)
+    load(browser, url)
     return browser.evaluate(
         "performance.getEntriesByName('sprocket-first-frame')[0].startTime")
 
@@ -57,17 +56,15 @@ def main():
         browser = Browser()
         try:
             first_frame_ms(browser, server.url)
-            browser.wait_for("navigator.serviceWorker.controller !== null", what="the worker")
+            wait_for_worker(browser)
             warm = [first_frame_ms(browser, server.url) for _ in range(LOADS)]
             print(f"load to first frame, from the cache: {figures(warm)}")
 
             type_keys(browser, "i{Enter}4")
-            wait_until_idle(browser)
             browser.evaluate("SprocketPage.stats.keyToFrame.length = 0")
             browser.evaluate("SprocketPage.stats.keyToPaint.length = 0")
             for n in range(KEYS):
                 type_keys(browser, "{Backspace}" if n % 2 else "7")
-                wait_until_idle(browser)
                 time.sleep(0.02)  # the animation frame after the key
             to_rows = browser.evaluate("SprocketPage.stats.keyToFrame")
             to_paint = browser.evaluate("SprocketPage.stats.keyToPaint")
@@ -76,7 +73,6 @@ def main():
                   f"(goal: within one frame, {FRAME_MS} ms)")
 
             type_keys(browser, "{Enter}")
-            wait_until_idle(browser)
             time.sleep(0.5)
             browser.call("Performance.enable")
             # The first seconds after a load also hold the browser's background work on the

@@ -67,9 +67,8 @@ class Browser:
                 f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
                 *sandbox, "about:blank"]
         # Moved above 4 first, so that placing them on 3 and 4 cannot overwrite one another.
-        read_end, write_end = os.dup(to_browser_r) + 0, os.dup(from_browser_w)
-        read_end, write_end = fcntl.fcntl(read_end, fcntl.F_DUPFD, 10), fcntl.fcntl(
-            write_end, fcntl.F_DUPFD, 10)
+        read_end = fcntl.fcntl(to_browser_r, fcntl.F_DUPFD, 10)
+        write_end = fcntl.fcntl(from_browser_w, fcntl.F_DUPFD, 10)
         for fd in (to_browser_r, from_browser_w):
             os.close(fd)
 
@@ -229,7 +228,8 @@ def stream_bytes(script):
 
 
 def type_keys(browser, script):
-    """Presses the keys of a script on the page, as a keyboard would."""
+    """Presses the keys of a script on the page, as a keyboard would, and waits until the program
+    waits for the next."""
     for key in parse_keys(script):
         if len(key) > 1:
             _, dom_key, code, vk, modifiers = NAMED_KEYS[key]
@@ -246,6 +246,7 @@ def type_keys(browser, script):
         browser.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": dom_key, "code": code,
                                                 "windowsVirtualKeyCode": vk,
                                                 "modifiers": modifiers})
+    wait_until_idle(browser)
 
 
 def native_final_screen(program, script):
@@ -267,3 +268,14 @@ def page_rows(browser):
 def wait_until_idle(browser, timeout=20):
     browser.wait_for("typeof SprocketPage !== 'undefined' && SprocketPage.idle()", timeout,
                      "the program to wait for a key")
+
+
+def load(browser, url):
+    """Opens the page and waits until the program waits for its first key."""
+    browser.call("Page.navigate", {"url": url})
+    wait_until_idle(browser)
+
+
+def wait_for_worker(browser):
+    """Until the service worker controls the page."""
+    browser.wait_for("navigator.serviceWorker.controller !== null", what="the service worker")

@@ -16,8 +16,8 @@ import traceback
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import (PAGE_ROWS, Browser, StaticServer, native_final_screen,  # noqa: E402
-                     page_rows, type_keys, wait_until_idle)
+from browser import (PAGE_ROWS, Browser, StaticServer, load,  # noqa: E402
+                     native_final_screen, page_rows, type_keys, wait_for_worker, wait_until_idle)
 
 WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
@@ -68,8 +68,7 @@ class Page:
         self.errors = []
 
     def load(self):
-        self.browser.call("Page.navigate", {"url": self.server.url})
-        wait_until_idle(self.browser)
+        load(self.browser, self.server.url)
 
     def collect_errors(self):
         for event in self.browser.drain_events():
@@ -83,7 +82,6 @@ class Page:
 
     def type(self, script):
         type_keys(self.browser, script)
-        wait_until_idle(self.browser)
 
     def rows(self):
         return page_rows(self.browser)
@@ -227,7 +225,8 @@ def browser_shortcuts_keep_working(page):
 
 
 def tap(browser, key):
-    """Taps the touch key that sends `key` (or the phone keyboard key, for None)."""
+    """Taps the touch key that sends `key` (or the phone keyboard key, for None), and waits until
+    the program waits for the next."""
     selector = "[data-keyboard]" if key is None else f"[data-key='{key}']"
     box = browser.evaluate(f"""(() => {{
         const button = document.querySelector("#touch {selector}");
@@ -240,6 +239,7 @@ def tap(browser, key):
     point = {"x": box["x"], "y": box["y"]}
     browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
     browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    wait_until_idle(browser)
 
 
 def on_a_phone(browser, width, height):
@@ -266,7 +266,6 @@ def touch_keys_give_the_typed_results(page):
             assert shown == state, f"touch keys {shown}, expected {state}"
             for key in keys:
                 tap(b, key)
-                wait_until_idle(b)
         expect_rows(page, WORKED_EXAMPLE + "7", "the worked example tapped")
         assert b.evaluate("SprocketPage.touchKeys") == "continue"
         fits = b.evaluate("""(() => {
@@ -278,15 +277,12 @@ def touch_keys_give_the_typed_results(page):
         assert fits["font"] >= 11, f"too small to read: {fits}"
         b.screenshot(page.screenshots / "phone-landscape.png")
         tap(b, "Enter")  # continue
-        wait_until_idle(b)
         tap(b, "2")
-        wait_until_idle(b)
         tap(b, None)  # the phone's keyboard key focuses the typing field
         assert b.evaluate("document.activeElement.id") == "typing"
         b.call("Input.insertText", {"text": "9é"})
         wait_until_idle(b)
         tap(b, "Enter")
-        wait_until_idle(b)
         expect_rows(page, WORKED_EXAMPLE + "7{Enter}29é{Enter}", "typed on the phone's keyboard")
 
         on_a_phone(b, 390, 844)
@@ -302,7 +298,7 @@ def touch_keys_give_the_typed_results(page):
 def works_offline_after_one_visit_and_installs(page):
     b = page.browser
     page.load()
-    b.wait_for("navigator.serviceWorker.controller !== null", what="the service worker")
+    wait_for_worker(b)
     b.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
     manifest = b.call("Page.getAppManifest")
     assert manifest["errors"] == [], manifest["errors"]
@@ -326,9 +322,8 @@ def a_new_version_replaces_the_old_one(page):
         shutil.copytree(page.site, site)
         server = StaticServer(site)
         try:
-            b.call("Page.navigate", {"url": server.url})
-            wait_until_idle(b)
-            b.wait_for("navigator.serviceWorker.controller !== null", what="the service worker")
+            load(b, server.url)
+            wait_for_worker(b)
             # A new version goes up: another page title and another worker.
             index = site / "index.html"
             index.write_text(index.read_text().replace("<title>SPROCKETMATIC", "<title>NEW"))
