@@ -147,6 +147,8 @@ const SprocketPage = (() => {
       }
       touch.appendChild(button);
     }
+    // Another row of keys may take another height below the grid.
+    if (!touch.hidden) layout();
   }
 
   const coarsePointer = window.matchMedia('(pointer: coarse)');
