@@ -16,9 +16,7 @@ raw_mode() {
   [[ $modes == *-isig* && $modes == *-icanon* ]]
 }
 first_row_has() { [[ $(capture -e | sed -n 1p) == *"$1"* ]]; }
-rows_are() { [ "$(capture | sed -n "$1p")" = "$2" ]; }  # rows_are FIRST,LAST TEXT
 screen_is() { [ "$(capture -e)" = "$1" ]; }             # with attributes
-alternate_screen() { [ "$(t display -p '#{alternate_on}')" = "$1" ]; }
 process_state() { [ "$(awk '{print $3}' "/proc/$(pid)/stat")" = "$1" ]; }
 
 # --- cases --------------------------------------------------------------------------------------
@@ -60,8 +58,8 @@ case_resize_smaller_then_larger_gives_the_exact_screen() {
   # The grid at the top left, the margins blank.
   local plain
   plain=$(printf '%s\n' "$before" | sed 's/\x1b\[[0-9;]*m//g')
-  check "the grid at the top left" rows_are 1,25 "$plain"
-  check "blank rows below" rows_are 26,30 ""  # trailing blanks are trimmed, so blank is empty
+  check "the grid at the top left" row_is 1,25 "$plain"
+  check "blank rows below" row_is 26,30 ""  # trailing blanks are trimmed, so blank is empty
   t resize-window -x 80 -y 25
   wait_until "the exact screen" screen_is "$before"
   t send-keys Escape
