@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program in a tmux pane: its screen, Ctrl+C and Esc at the menu, the terminal's modes after
-# every way out (Esc, SIGTERM, SIGHUP), resizing, suspend and resume, bright white on black.
+# The program in a tmux pane: its screen, Ctrl+C and Esc at the menu, resizing, suspend and
+# resume, bright white on black. The terminal after every way out: test_terminal_restore.sh.
 # Each case runs on a tmux server of its own, killed at the end of the case, pass or fail.
 # Usage: test_terminal_tmux.sh PROGRAM [KEY_ECHO]
 set -euo pipefail
@@ -29,21 +29,6 @@ case_ctrl_c_does_not_stop_it_and_esc_ends_it() {
   t send-keys C-c
   t send-keys Escape
   ended_with 0
-}
-
-case_sigterm_restores_the_terminal() {
-  start
-  reach_menu
-  kill -TERM "$(pid)"
-  ended_with 143
-  check "back on the shell's screen" alternate_screen 0
-}
-
-case_sighup_restores_the_terminal() {
-  start
-  reach_menu
-  kill -HUP "$(pid)"
-  ended_with 129
 }
 
 case_resize_smaller_then_larger_gives_the_exact_screen() {
