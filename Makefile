@@ -52,15 +52,18 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_af
 ASAN_FLAGS = -C cmake/asan-build.cmake $(WARNINGS_FLAGS)
 FUZZ_FLAGS = -C cmake/fuzz-build.cmake $(WARNINGS_FLAGS)
 
-.PHONY: test-asan fuzz soak format-check tidy
+.PHONY: asan-configure test-asan fuzz soak format-check tidy
 
 # The C++ of the project, as git knows it.
 CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
+# The sanitizer build folder, $(ASAN_BUILD).
+asan-configure: deps
+	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
+
 # The program and every test under AddressSanitizer and UBSan, end-to-end included (not the
 # browser's page: it runs the WebAssembly build, which no sanitizer sees).
-test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
+test-asan: asan-configure
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE browser
 
@@ -72,8 +75,7 @@ fuzz: deps
 
 # make soak [SOAK_KEYS=N]: a million random keys through the program in-process, then
 # stream-mode runs of the sanitizer build.
-soak: build
-	@cmake -S . -B $(ASAN_BUILD) $(ASAN_FLAGS) >/dev/null
+soak: build asan-configure
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target sprocketmatic
 	@./$(BUILD)/key_storm $(SOAK_KEYS)
 	@$(SANITIZER_ENV) soak/stream_storm.py $(ASAN_BUILD)/sprocketmatic

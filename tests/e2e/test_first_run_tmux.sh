@@ -11,34 +11,19 @@ banner_1="                         Software by TORQUEWRIGHT"
 banner_2="                            SPROCKETMATIC  v1.1"
 function_keys="1       2       3       4       5       6       7       8       9       10"
 
-# start_in COLUMNS ROWS [ENV ARGUMENTS]: the program in a window of that size, its environment
-# changed by env's arguments (TERM=x, -u TERM).
-start_in() {
-  local columns=$1 rows=$2
-  shift 2
-  sock="sprk-e2e-$$-$case"
-  dir="$work/$case"
-  mkdir -p "$dir"
-  tmux -L "$sock" -f /dev/null new-session -d -x "$columns" -y "$rows" \
-    "env $* sh '$work/wrapper' '$dir' '$program'"
-}
-line_is() { [ "$(capture | sed -n "$1p")" = "$2" ]; }
-cursor_is() { [ "$(t display -p '#{cursor_x},#{cursor_y} #{cursor_flag}')" = "$1" ]; }
-alternate_screen() { [ "$(t display -p '#{alternate_on}')" = "$1" ]; }
 raw_mode() {
   local modes
   modes=$(stty -a -F "$(t display -p '#{pane_tty}')")
   [[ $modes == *-isig* && $modes == *-icanon* && $modes == *-echo\ * ]]
 }
-stderr_has() { grep -sF -- "$1" "$dir/stderr" >/dev/null; }
 
 # --- 80 x 24 ------------------------------------------------------------------------------------
 
 case_80x24_shows_rows_1_to_24_while_row_25_is_blank() {
   start_in 80 24
   reach_menu
-  check "banner on the top row" line_is 1 "$banner_1"
-  wait_until "the menu's last line on row 21" line_is 21 "  (8)  GEAR RATIO CHART"
+  check "banner on the top row" row_is 1 "$banner_1"
+  wait_until "the menu's last line on row 21" row_is 21 "  (8)  GEAR RATIO CHART"
   t send-keys Escape
   ended_with 0
 }
@@ -47,17 +32,17 @@ case_80x24_shows_rows_2_to_25_while_row_25_is_in_use() {
   start_in 80 24
   reach_menu
   t send-keys 4
-  wait_until "the prompt on row 10" line_is 10 "  DRIVER TEETH?"
+  wait_until "the prompt on row 10" row_is 10 "  DRIVER TEETH?"
   check "the cursor after the prompt" cursor_is "16,9 1"
   t send-keys C-t
-  wait_until "the function-key line at the bottom" line_is 24 "$function_keys"
-  check "the banner's second row on top" line_is 1 "$banner_2"
-  check "the prompt one row up" line_is 9 "  DRIVER TEETH?"
+  wait_until "the function-key line at the bottom" row_is 24 "$function_keys"
+  check "the banner's second row on top" row_is 1 "$banner_2"
+  check "the prompt one row up" row_is 9 "  DRIVER TEETH?"
   check "the cursor one row up" cursor_is "16,8 1"
   t send-keys C-t
-  wait_until "rows 1 to 24 again" line_is 1 "$banner_1"
+  wait_until "rows 1 to 24 again" row_is 1 "$banner_1"
   t send-keys C-c
-  wait_until "the break message" line_is 11 "Press any key to return to system"
+  wait_until "the break message" row_is 11 "Press any key to return to system"
   sleep 0.7 # keys typed during the break path's pause are discarded
   t send-keys x
   ended_with 0
@@ -67,10 +52,10 @@ case_too_small_says_so_wrapped_to_the_width() {
   start
   reach_menu
   t resize-window -x 30 -y 10
-  wait_until "the message" line_is 1 "Window too small: 80 x 24"
-  check "its second line" line_is 2 "needed, now 30 x 10"
+  wait_until "the message" row_is 1 "Window too small: 80 x 24"
+  check "its second line" row_is 2 "needed, now 30 x 10"
   t resize-window -x 80 -y 24
-  wait_until "the program again" line_is 1 "$banner_1"
+  wait_until "the program again" row_is 1 "$banner_1"
   t send-keys Escape
   ended_with 0
 }
@@ -113,7 +98,7 @@ case_ending_without_an_alternate_screen() {
   for term in linux vt220 vt100; do
     case=ending_$term start "$term"
     reach_menu
-    wait_until "$term: the whole menu" line_is 21 "  (8)  GEAR RATIO CHART"
+    wait_until "$term: the whole menu" row_is 21 "  (8)  GEAR RATIO CHART"
     before=$(capture -e -N)
     t send-keys Escape
     ended_with 0
@@ -133,10 +118,10 @@ case_insert_cursor_without_decscusr_is_visible() {
     case=insert_$term start "$term"
     reach_menu
     t send-keys 4 IC
-    wait_until "$term: the prompt" line_is 10 "  DRIVER TEETH?"
+    wait_until "$term: the prompt" row_is 10 "  DRIVER TEETH?"
     wait_until "$term: the cursor shown after it" cursor_is "16,9 1"
     t send-keys Enter
-    wait_until "$term: the menu again" line_is 13 "  PRESS KEY TO SELECT"
+    wait_until "$term: the menu again" row_is 13 "  PRESS KEY TO SELECT"
     t send-keys Escape
     ended_with 0
     stop_server

@@ -153,8 +153,6 @@ start_program() {  # a fresh server; Esc reaches the program at once, its output
 }
 screen_is() { [ "$(capture)" = "$1" ]; }
 coloured_screen_is() { [ "$(capture -e)" = "$1" ]; }
-cursor_is() { [ "$(t display -p '#{cursor_x},#{cursor_y} #{cursor_flag}')" = "$1" ]; }
-row_is() { [ "$(capture | sed -n "$1p")" = "$2" ]; }
 line_is() { [ "$(sed -n "$2p" <<<"$1")" = "$3" ]; }  # line_is TEXT N EXPECTED
 attributes_are() {  # attributes_are SGR: that SGR at the start and no other escape sequence
   local coloured

@@ -130,8 +130,4 @@ check_lost "standard output closed"
 status=$(cat "$TMP/lost_status")
 check_lost "a pipe without a reader"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "stream mode: all checks passed"
+finish "stream mode: all checks passed"

@@ -11,13 +11,11 @@ key_echo=$(realpath "${2:?usage: test_terminal_restore.sh PROGRAM KEY_ECHO}")
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_helpers.sh"
 
 cursor_visible() { [ "$(t display -p '#{cursor_flag}')" = 1 ]; }
-alternate_screen() { [ "$(t display -p '#{alternate_on}')" = "$1" ]; }
 restored() {  # restored STATUS
   ended_with "$1"
   check "the cursor visible" cursor_visible
   check "the alternate screen left" alternate_screen 0
 }
-stderr_has() { grep -sF -- "$1" "$dir/stderr" >/dev/null; }
 
 case_esc() {
   start

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program in a tmux pane: its screen, Ctrl+C and Esc at the menu, the terminal's modes after
-# every way out (Esc, SIGTERM, SIGHUP), resizing, suspend and resume, bright white on black.
+# The program in a tmux pane: its screen, Ctrl+C and Esc at the menu, resizing, suspend and
+# resume, bright white on black. The terminal after every way out: test_terminal_restore.sh.
 # Each case runs on a tmux server of its own, killed at the end of the case, pass or fail.
 # Usage: test_terminal_tmux.sh PROGRAM [KEY_ECHO]
 set -euo pipefail
@@ -16,9 +16,7 @@ raw_mode() {
   [[ $modes == *-isig* && $modes == *-icanon* ]]
 }
 first_row_has() { [[ $(capture -e | sed -n 1p) == *"$1"* ]]; }
-rows_are() { [ "$(capture | sed -n "$1p")" = "$2" ]; }  # rows_are FIRST,LAST TEXT
 screen_is() { [ "$(capture -e)" = "$1" ]; }             # with attributes
-alternate_screen() { [ "$(t display -p '#{alternate_on}')" = "$1" ]; }
 process_state() { [ "$(awk '{print $3}' "/proc/$(pid)/stat")" = "$1" ]; }
 
 # --- cases --------------------------------------------------------------------------------------
@@ -33,21 +31,6 @@ case_ctrl_c_does_not_stop_it_and_esc_ends_it() {
   ended_with 0
 }
 
-case_sigterm_restores_the_terminal() {
-  start
-  reach_menu
-  kill -TERM "$(pid)"
-  ended_with 143
-  check "back on the shell's screen" alternate_screen 0
-}
-
-case_sighup_restores_the_terminal() {
-  start
-  reach_menu
-  kill -HUP "$(pid)"
-  ended_with 129
-}
-
 case_resize_smaller_then_larger_gives_the_exact_screen() {
   start
   reach_menu
@@ -60,8 +43,8 @@ case_resize_smaller_then_larger_gives_the_exact_screen() {
   # The grid at the top left, the margins blank.
   local plain
   plain=$(printf '%s\n' "$before" | sed 's/\x1b\[[0-9;]*m//g')
-  check "the grid at the top left" rows_are 1,25 "$plain"
-  check "blank rows below" rows_are 26,30 ""  # trailing blanks are trimmed, so blank is empty
+  check "the grid at the top left" row_is 1,25 "$plain"
+  check "blank rows below" row_is 26,30 ""  # trailing blanks are trimmed, so blank is empty
   t resize-window -x 80 -y 25
   wait_until "the exact screen" screen_is "$before"
   t send-keys Escape

@@ -25,17 +25,20 @@ EOF
 # has written anything), each introduced by ';'.
 pane_setup=()
 
-start() {  # start [TERM]: a fresh 80x25 tmux server running the program
+# start_in COLUMNS ROWS [ENV ARGUMENTS]: a fresh tmux server running the program in a window of
+# that size, its environment changed by env's arguments (TERM=x, -u TERM).
+start_in() {
+  local columns=$1 rows=$2
+  shift 2
   sock="sprk-e2e-$$-$case"
   dir="$work/$case"
   mkdir -p "$dir"
   # A case may start the program more than once: nothing of an earlier run may pass for this one's.
   rm -f "$dir/before" "$dir/after" "$dir/status" "$dir/pid" "$dir/stderr"
-  local env=()
-  [ $# -gt 0 ] && env=(env "TERM=$1")
-  tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 \
-    "${env[*]} sh '$work/wrapper' '$dir' '$program'" ${pane_setup[@]+"${pane_setup[@]}"}
+  tmux -L "$sock" -f /dev/null new-session -d -x "$columns" -y "$rows" \
+    "env $* sh '$work/wrapper' '$dir' '$program'" ${pane_setup[@]+"${pane_setup[@]}"}
 }
+start() { start_in 80 25 ${1:+"TERM=$1"}; }  # start [TERM]: the program in an 80x25 window
 t() { tmux -L "$sock" "$@"; }
 stop_server() {  # this case's server only, and its socket
   tmux -L "$sock" kill-server 2>/dev/null || true
@@ -45,6 +48,10 @@ capture() { t capture-pane -p "$@"; }
 # grep without -q reads all its input, so the writer never dies of SIGPIPE under pipefail.
 shows() { capture | grep -F -- "$1" >/dev/null; }
 pid() { cat "$dir/pid"; }
+row_is() { [ "$(capture | sed -n "$1p")" = "$2" ]; }  # row_is N|FIRST,LAST TEXT
+cursor_is() { [ "$(t display -p '#{cursor_x},#{cursor_y} #{cursor_flag}')" = "$1" ]; }
+alternate_screen() { [ "$(t display -p '#{alternate_on}')" = "$1" ]; }
+stderr_has() { grep -sF -- "$1" "$dir/stderr" >/dev/null; }
 
 check() {  # check WHAT COMMAND...: fails the case, saying what and showing the pane
   local what=$1

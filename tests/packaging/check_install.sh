@@ -7,6 +7,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 # shellcheck source=../support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
+# shellcheck source=installed_program.sh
+source "$(dirname "$0")/installed_program.sh"
 
 make install DESTDIR="$root" PREFIX=/usr >/dev/null
 expected="usr/bin/sprocketmatic
@@ -15,14 +17,7 @@ usr/share/doc/sprocketmatic/README.md
 usr/share/man/man1/sprocketmatic.1"
 found=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] || fail "installed files:"$'\n'"$found"
-[ -x "$root/usr/bin/sprocketmatic" ] || fail "the program is not executable"
-
-[ "$("$root/usr/bin/sprocketmatic" --version)" = "sprocketmatic 1.1.0" ] || fail "--version"
-screen=$(printf 'i\r4 10\r5 80\r3 33.5\r2 12000\r6\033' | "$root/usr/bin/sprocketmatic")
-grep -q "TOP KART SPEED =  48 mph" <<<"$screen" || fail "stream run: $screen"
-rendered=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/sprocketmatic.1" 2>&1) ||
-  fail "man -l of the installed page"
-grep -q "^STREAM MODE$" <<<"$rendered" || fail "the installed page renders: $rendered"
+check_installed_program "$root/usr/bin/sprocketmatic" "$root/usr/share/man/man1/sprocketmatic.1"
 grep -qx "Terminal=true" "$root/usr/share/applications/sprocketmatic.desktop" ||
   fail "the desktop entry does not start a terminal"
 

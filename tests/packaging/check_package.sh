@@ -9,6 +9,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 # shellcheck source=../support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
+# shellcheck source=installed_program.sh
+source "$(dirname "$0")/installed_program.sh"
 
 # Computed from the binary, so at least the C and C++ runtimes and ncurses.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -28,14 +30,7 @@ dpkg_root=(dpkg --root="$root" --log=/dev/null --force-depends --force-script-ch
   --path-include='/usr/share/man/*' --path-include='/usr/share/doc/*')
 # dpkg names each dependency it does not find in the scratch root: expected, so kept out of sight.
 "${dpkg_root[@]}" -i "$deb" >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; exit 1; }
-program=$root/usr/bin/sprocketmatic
-[ -x "$program" ] || fail "no $program after dpkg -i"
-[ "$("$program" --version)" = "sprocketmatic 1.1.0" ] || fail "--version"
-screen=$(printf 'i\r4 10\r5 80\r3 33.5\r2 12000\r6\033' | "$program")
-grep -q "TOP KART SPEED =  48 mph" <<<"$screen" || fail "stream run: $screen"
-[ -f "$root/usr/share/man/man1/sprocketmatic.1.gz" ] || fail "no manual page"
-MANWIDTH=80 man -l "$root/usr/share/man/man1/sprocketmatic.1.gz" 2>&1 | grep -q "^STREAM MODE$" ||
-  fail "the packaged manual does not render"
+check_installed_program "$root/usr/bin/sprocketmatic" "$root/usr/share/man/man1/sprocketmatic.1.gz"
 
 "${dpkg_root[@]}" --purge sprocketmatic >/dev/null
 left=$(cd "$root" && find usr -type f 2>/dev/null || true)
