@@ -52,26 +52,21 @@ void BM_SolverAllFive(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverAllFive);
 
-void BM_SpeedTableDraw(benchmark::State& state) {
+// One table drawn again and again from the same record.
+void DrawRepeatedly(benchmark::State& state, void (*draw)(Program&)) {
   KeyAlwaysWaiting platform;
   Program program(platform);
   program.setup = MetricSetup();
   for (auto _ : state) {
-    ShowSpeedTable(program);
+    draw(program);
     benchmark::DoNotOptimize(program.console.Screen());
   }
 }
+
+void BM_SpeedTableDraw(benchmark::State& state) { DrawRepeatedly(state, ShowSpeedTable); }
 BENCHMARK(BM_SpeedTableDraw)->Unit(benchmark::kMicrosecond);
 
-void BM_RatioChartDraw(benchmark::State& state) {
-  KeyAlwaysWaiting platform;
-  Program program(platform);
-  program.setup = MetricSetup();
-  for (auto _ : state) {
-    ShowRatioChart(program);
-    benchmark::DoNotOptimize(program.console.Screen());
-  }
-}
+void BM_RatioChartDraw(benchmark::State& state) { DrawRepeatedly(state, ShowRatioChart); }
 BENCHMARK(BM_RatioChartDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
