@@ -1,13 +1,11 @@
 // Extreme entries typed at the value prompts, then the solver and both tables: the program always
 // ends, stores and shows only finite values, and shows the screens the README documents for them.
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "support/non_finite.h"
 
 namespace {
 
@@ -33,21 +31,6 @@ struct FrameWatch : ScriptedPlatform {
   }
   std::vector<TextScreen> frames;
 };
-
-bool ShowsNonFinite(const TextScreen& screen) {
-  for (int row = 1; row <= kRows; ++row) {
-    const std::string text = screen.RowText(Row(row));
-    if (text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos) return true;
-  }
-  return false;
-}
-
-bool AllFinite(const KartSetup& s) {
-  const std::initializer_list<Single> values = {s.TopSpeed,    s.PeakRpm,     s.TireCircumference,
-                                                s.DriverTeeth, s.DrivenTeeth, s.GearRatio,
-                                                s.Rollout};
-  return std::ranges::all_of(values, [](Single v) { return std::isfinite(v); });
-}
 
 // Each command in a batch of its own, so that every screen is shown before the next key.
 TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
