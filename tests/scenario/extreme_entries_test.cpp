@@ -6,6 +6,7 @@
 
 #include "harness.h"
 #include "support/non_finite.h"
+#include "support/recording_platform.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ const char* const kUnitAnswers[] = {"i", "m", ""};
 
 // The worked example's values, typed in field order.
 const char* const kExample[] = {"48", "12000", "33.5", "10", "80"};
-
-// Records every frame the platform is shown.
-struct FrameWatch : ScriptedPlatform {
-  using ScriptedPlatform::ScriptedPlatform;
-  void Show(const TextScreen& screen) override {
-    ScriptedPlatform::Show(screen);
-    frames.push_back(screen);
-  }
-  std::vector<TextScreen> frames;
-};
 
 // Each command in a batch of its own, so that every screen is shown before the next key.
 TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
@@ -50,7 +41,7 @@ TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
             batches.push_back(Keys(command));
           }
           batches.push_back(kEsc);
-          FrameWatch platform(batches.front());
+          RecordingPlatform platform(batches.front());
           for (std::size_t i = 1; i < batches.size(); ++i) platform.ThenType(batches[i]);
           Program program(platform);
           const RunOutcome outcome = RunProgram(program);
@@ -62,7 +53,7 @@ TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
           EXPECT_TRUE(AllFinite(program.setup)) << name;
           // Esc at the menu: every batch was used.
           EXPECT_EQ(platform.waits, static_cast<int>(batches.size()) - 1) << name;
-          for (const TextScreen& frame : platform.frames) {
+          for (const TextScreen& frame : platform.shown) {
             EXPECT_FALSE(ShowsNonFinite(frame)) << name;
           }
         }
