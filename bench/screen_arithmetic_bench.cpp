@@ -19,30 +19,18 @@ class KeyAlwaysWaiting : public Platform {
   void Finish(const TextScreen& /*finalScreen*/) override {}
 };
 
-KartSetup MetricSetup() {
-  KartSetup setup;
-  setup.UnitSystem = Units::Metric;
-  setup.TopSpeed = 97;
-  setup.PeakRpm = 13800;
-  setup.TireCircumference = 860;
-  setup.DriverTeeth = 10;
-  setup.DrivenTeeth = 82;
-  setup.GearRatio = 8.2f;
-  setup.Rollout = 104.878f;
-  return setup;
-}
+const KartSetup kMetricSetup = {Units::Metric, 97, 13800, 860, 10, 82, 8.2f, 104.878f};
 
 // Solving for each of the five inputs in turn, UpdateDerived included.
 void BM_SolverAllFive(benchmark::State& state) {
   KeyAlwaysWaiting platform;
   Program program(platform);
-  const KartSetup full = MetricSetup();
   Single KartSetup::*const fields[] = {&KartSetup::TopSpeed, &KartSetup::PeakRpm,
                                        &KartSetup::TireCircumference, &KartSetup::DriverTeeth,
                                        &KartSetup::DrivenTeeth};
   for (auto _ : state) {
     for (Single KartSetup::*field : fields) {
-      program.setup = full;
+      program.setup = kMetricSetup;
       program.setup.*field = 0;
       MissingValueSolver(program);
       benchmark::DoNotOptimize(program.setup);
@@ -56,7 +44,7 @@ BENCHMARK(BM_SolverAllFive);
 void DrawRepeatedly(benchmark::State& state, void (*draw)(Program&)) {
   KeyAlwaysWaiting platform;
   Program program(platform);
-  program.setup = MetricSetup();
+  program.setup = kMetricSetup;
   for (auto _ : state) {
     draw(program);
     benchmark::DoNotOptimize(program.console.Screen());
