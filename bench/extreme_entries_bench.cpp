@@ -7,25 +7,14 @@
 
 namespace {
 
-KartSetup Setup(Single speed, Single rpm, Single tire, Single driver, Single driven) {
-  KartSetup setup;
-  setup.UnitSystem = Units::Imperial;
-  setup.TopSpeed = speed;
-  setup.PeakRpm = rpm;
-  setup.TireCircumference = tire;
-  setup.DriverTeeth = driver;
-  setup.DrivenTeeth = driven;
-  return setup;
-}
-
 // The extreme records of the robustness tests: how long the solver, both tables and the redraws
 // take for each (each should stay far below 100 ms).
 const KartSetup kRecords[] = {
-    Setup(48, 12000, 33.5f, 10, 80),                          // the worked example, for comparison
-    Setup(3.4028235e38f, 0, 33.5f, 10, 80),                   // the solver overflows
-    Setup(48, 12000, 1e9f, 1000, 16777216),                   // driven teeth 2^24
-    Setup(0, 0, 0, 16777216, 16777216),                       // both teeth 2^24
-    Setup(3.4028235e38f, 3.4028235e38f, 1.4e-45f, 1e38f, 0),  // largest and smallest together
+    {Units::Imperial, 48, 12000, 33.5f, 10, 80},         // the worked example, for comparison
+    {Units::Imperial, 3.4028235e38f, 0, 33.5f, 10, 80},  // the solver overflows
+    {Units::Imperial, 48, 12000, 1e9f, 1000, 16777216},  // driven teeth 2^24
+    {Units::Imperial, 0, 0, 0, 16777216, 16777216},      // both teeth 2^24
+    {Units::Imperial, 3.4028235e38f, 3.4028235e38f, 1.4e-45f, 1e38f, 0},  // largest and smallest
 };
 
 void BM_ExtremeRecordThroughSolverAndTables(benchmark::State& state) {

@@ -19,30 +19,18 @@ class KeyAlwaysWaiting : public Platform {
   void Finish(const TextScreen& /*finalScreen*/) override {}
 };
 
-KartSetup MetricSetup() {
-  KartSetup setup;
-  setup.UnitSystem = Units::Metric;
-  setup.TopSpeed = 97;
-  setup.PeakRpm = 13800;
-  setup.TireCircumference = 860;
-  setup.DriverTeeth = 10;
-  setup.DrivenTeeth = 82;
-  setup.GearRatio = 8.2f;
-  setup.Rollout = 104.878f;
-  return setup;
-}
+const KartSetup kMetricSetup = {Units::Metric, 97, 13800, 860, 10, 82, 8.2f, 104.878f};
 
 // Solving for each of the five inputs in turn, UpdateDerived included.
 void BM_SolverAllFive(benchmark::State& state) {
   KeyAlwaysWaiting platform;
   Program program(platform);
-  const KartSetup full = MetricSetup();
   Single KartSetup::*const fields[] = {&KartSetup::TopSpeed, &KartSetup::PeakRpm,
                                        &KartSetup::TireCircumference, &KartSetup::DriverTeeth,
                                        &KartSetup::DrivenTeeth};
   for (auto _ : state) {
     for (Single KartSetup::*field : fields) {
-      program.setup = full;
+      program.setup = kMetricSetup;
       program.setup.*field = 0;
       MissingValueSolver(program);
       benchmark::DoNotOptimize(program.setup);
@@ -52,26 +40,21 @@ void BM_SolverAllFive(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverAllFive);
 
-void BM_SpeedTableDraw(benchmark::State& state) {
+// One table drawn again and again from the same record.
+void DrawRepeatedly(benchmark::State& state, void (*draw)(Program&)) {
   KeyAlwaysWaiting platform;
   Program program(platform);
-  program.setup = MetricSetup();
+  program.setup = kMetricSetup;
   for (auto _ : state) {
-    ShowSpeedTable(program);
+    draw(program);
     benchmark::DoNotOptimize(program.console.Screen());
   }
 }
+
+void BM_SpeedTableDraw(benchmark::State& state) { DrawRepeatedly(state, ShowSpeedTable); }
 BENCHMARK(BM_SpeedTableDraw)->Unit(benchmark::kMicrosecond);
 
-void BM_RatioChartDraw(benchmark::State& state) {
-  KeyAlwaysWaiting platform;
-  Program program(platform);
-  program.setup = MetricSetup();
-  for (auto _ : state) {
-    ShowRatioChart(program);
-    benchmark::DoNotOptimize(program.console.Screen());
-  }
-}
+void BM_RatioChartDraw(benchmark::State& state) { DrawRepeatedly(state, ShowRatioChart); }
 BENCHMARK(BM_RatioChartDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "console/screen.h"
+#include "tests/support/non_finite.h"
 
 [[noreturn]] inline void Violated(const char* what, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: invariant violated: %s\n", file, line, what);
@@ -33,9 +33,4 @@ inline void CheckAttributes(const TextScreen& screen, std::uint8_t attribute) {
 
 // No row shows what the formatter prints for an infinite or not-a-number value. Only meaningful
 // where no typed text can spell it.
-inline void CheckNoNonFinite(const TextScreen& screen) {
-  for (int row = 1; row <= kRows; ++row) {
-    const std::string text = screen.RowText(Row(row));
-    INVARIANT(text.find("INF") == std::string::npos && text.find("NAN") == std::string::npos);
-  }
-}
+inline void CheckNoNonFinite(const TextScreen& screen) { INVARIANT(!ShowsNonFinite(screen)); }

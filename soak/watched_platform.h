@@ -5,7 +5,6 @@
 // between one key and the next, so that a key that makes the program run away shows.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "screens/main_screen.h"
 #include "screens/program.h"
 #include "soak/invariants.h"
+#include "tests/support/non_finite.h"
 
 class WatchedPlatform : public Platform {
  public:
@@ -64,10 +64,7 @@ class WatchedPlatform : public Platform {
     const KartSetup& setup = program.setup;
     INVARIANT(setup.UnitSystem == Units::Imperial || setup.UnitSystem == Units::Unset ||
               setup.UnitSystem == Units::Metric);
-    for (Single value : {setup.TopSpeed, setup.PeakRpm, setup.TireCircumference, setup.DriverTeeth,
-                         setup.DrivenTeeth, setup.GearRatio, setup.Rollout}) {
-      INVARIANT(std::isfinite(value));
-    }
+    INVARIANT(AllFinite(setup));
   }
 
   // At the menu the screen is the main screen as a fresh drawing from the record gives it: nothing

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
-#include <string>
 
 #include "console/extended.h"
 
@@ -153,10 +152,3 @@ inline float RandomFloat(Random& random) {
 }
 
 inline double RandomDouble(Random& random) { return std::bit_cast<double>(random()); }
-
-inline std::string Hex(Extended x) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04x:%016llx", x.SignAndExponent(),
-                static_cast<unsigned long long>(x.Significand()));
-  return text;
-}

@@ -13,6 +13,7 @@
 #include "console/numbers.h"
 #include "differential/extended_cases.h"
 #include "differential/hardware.h"
+#include "support/extended_hex.h"
 
 namespace {
 

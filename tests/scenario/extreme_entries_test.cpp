@@ -1,13 +1,12 @@
 // Extreme entries typed at the value prompts, then the solver and both tables: the program always
 // ends, stores and shows only finite values, and shows the screens the README documents for them.
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "support/non_finite.h"
+#include "support/recording_platform.h"
 
 namespace {
 
@@ -23,31 +22,6 @@ const char* const kUnitAnswers[] = {"i", "m", ""};
 
 // The worked example's values, typed in field order.
 const char* const kExample[] = {"48", "12000", "33.5", "10", "80"};
-
-// Records every frame the platform is shown.
-struct FrameWatch : ScriptedPlatform {
-  using ScriptedPlatform::ScriptedPlatform;
-  void Show(const TextScreen& screen) override {
-    ScriptedPlatform::Show(screen);
-    frames.push_back(screen);
-  }
-  std::vector<TextScreen> frames;
-};
-
-bool ShowsNonFinite(const TextScreen& screen) {
-  for (int row = 1; row <= kRows; ++row) {
-    const std::string text = screen.RowText(Row(row));
-    if (text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos) return true;
-  }
-  return false;
-}
-
-bool AllFinite(const KartSetup& s) {
-  const std::initializer_list<Single> values = {s.TopSpeed,    s.PeakRpm,     s.TireCircumference,
-                                                s.DriverTeeth, s.DrivenTeeth, s.GearRatio,
-                                                s.Rollout};
-  return std::ranges::all_of(values, [](Single v) { return std::isfinite(v); });
-}
 
 // Each command in a batch of its own, so that every screen is shown before the next key.
 TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
@@ -67,7 +41,7 @@ TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
             batches.push_back(Keys(command));
           }
           batches.push_back(kEsc);
-          FrameWatch platform(batches.front());
+          RecordingPlatform platform(batches.front());
           for (std::size_t i = 1; i < batches.size(); ++i) platform.ThenType(batches[i]);
           Program program(platform);
           const RunOutcome outcome = RunProgram(program);
@@ -79,7 +53,7 @@ TEST(ExtremeEntries, EveryQuantityThroughEntrySolverAndTablesStaysFinite) {
           EXPECT_TRUE(AllFinite(program.setup)) << name;
           // Esc at the menu: every batch was used.
           EXPECT_EQ(platform.waits, static_cast<int>(batches.size()) - 1) << name;
-          for (const TextScreen& frame : platform.frames) {
+          for (const TextScreen& frame : platform.shown) {
             EXPECT_FALSE(ShowsNonFinite(frame)) << name;
           }
         }

@@ -6,18 +6,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 #include "console/numbers.h"
+#include "support/extended_hex.h"
 
 namespace {
-
-std::string Bits(Extended x) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04x:%016llx", x.SignAndExponent(),
-                static_cast<unsigned long long>(x.Significand()));
-  return text;
-}
 
 Extended TwoTo(int n) { return ScaledByPowerOfTwo(Extended{1}, n); }
 
@@ -55,7 +48,7 @@ TEST(Extended, RoundsEveryOperationOnceToNearestWithTiesToEven) {
       {"floor(2^62 + 0.5)", Floor(TwoTo(62) + 0.5), "403d:8000000000000000"},
       {"10^-5 as the power gives it", TenToMinusFive(), "3fee:a7c5ac471b478423"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Bits(c.value), c.bits) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(Hex(c.value), c.bits) << c.what;
 }
 
 TEST(Extended, StoresToSingleToNearestWithTiesToEvenAndDetectsOverflow) {

@@ -10,6 +10,7 @@
 #include "console/screen.h"
 #include "platform/scripted_platform.h"
 #include "support/key_script.h"
+#include "support/recording_platform.h"
 #include "support/screen_rows.h"
 
 namespace {
@@ -19,22 +20,6 @@ const KeyScript kIns = Key(scan::Ins);
 const KeyScript kLeft = Key(scan::Left);
 const KeyScript kBackspace = Code(8);
 const KeyScript kTab = Code(9);
-
-// Records every frame, and lets a test touch the model at each wait.
-class RecordingPlatform : public ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  void Show(const TextScreen& screen) override {
-    ScriptedPlatform::Show(screen);
-    shown.push_back(screen);
-  }
-  void WaitForInput() override {
-    if (atWait) atWait(static_cast<int>(shown.size()));
-    ScriptedPlatform::WaitForInput();
-  }
-  std::vector<TextScreen> shown;
-  std::function<void(int)> atWait;
-};
 
 // One line edited in a field at the given cell. The first batch of keys is typed ahead; each
 // further batch arrives after a wait. Enter follows the last batch.
