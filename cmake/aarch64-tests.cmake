@@ -23,11 +23,8 @@ add_test(NAME e2e.same_final_screens_as_host
 set_tests_properties(e2e.test_stream e2e.same_final_screens_as_host
                      PROPERTIES TIMEOUT 600 LABELS e2e)
 
-add_executable(program_cases ${PROJECT_SOURCE_DIR}/tests/differential/program_cases.cpp)
-target_include_directories(program_cases PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(program_cases PRIVATE sprocket_core)
-# Every value handed to the formatter passes through the program itself (program_cases.cpp).
-target_link_options(program_cases PRIVATE -Wl,--wrap=_Z11FormatFieldB5cxx11f12NumericField)
+include(${PROJECT_SOURCE_DIR}/tests/differential/program_cases.cmake)
+add_program_cases(program_cases)
 emulated_wrapper(program_cases)
 add_test(NAME differential.program_cases_as_on_x86_hardware
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/differential/compare_program_cases.sh
