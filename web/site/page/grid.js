@@ -22,6 +22,7 @@ const PageGrid = (() => {
   const touch = document.getElementById('touch');
   const turnHint = document.getElementById('turn-hint');
   const endLine = document.getElementById('end-line');
+  const links = document.getElementById('links');
 
   const rows = [];
   for (let r = 0; r < kRows; r++) {
@@ -50,7 +51,7 @@ const PageGrid = (() => {
 
   function layout() {
     const width = window.innerWidth - kPageMargin;
-    const height = window.innerHeight - kPageMargin;
+    const height = window.innerHeight - kPageMargin - links.getBoundingClientRect().height;
     const cell = cellWidth();
     const touchShown = !touch.hidden;
     const landscape = window.innerWidth > window.innerHeight;
