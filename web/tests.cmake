@@ -16,4 +16,13 @@ if(BUILD_TESTING)
                    --site ${CMAKE_BINARY_DIR}/web --program $<TARGET_FILE:sprocketmatic>
                    --screenshots ${CMAKE_BINARY_DIR}/browser-screenshots)
   set_tests_properties(browser.page PROPERTIES TIMEOUT 300 LABELS browser)
+  # The page's other checks, one file a topic: those of any engine, then Chromium's own (phone
+  # emulation, touch, the accessibility tree).
+  foreach(topic IN ITEMS session start input chromium)
+    add_test(NAME browser.page_${topic}
+             COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/test_page_${topic}.py
+                     --site ${CMAKE_BINARY_DIR}/web --program $<TARGET_FILE:sprocketmatic>
+                     --screenshots ${CMAKE_BINARY_DIR}/browser-screenshots)
+    set_tests_properties(browser.page_${topic} PROPERTIES TIMEOUT 300 LABELS browser)
+  endforeach()
 endif()
