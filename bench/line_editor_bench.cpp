@@ -6,7 +6,7 @@
 
 #include "console/line_editor.h"
 #include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

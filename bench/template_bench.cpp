@@ -2,8 +2,8 @@
 
 #include "console/screen.h"
 #include "console/template.h"
-#include "platform/scripted_platform.h"
 #include "screens/table_row.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

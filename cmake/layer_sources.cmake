@@ -33,14 +33,14 @@ sprocket_layer(sprocket_screens screens LINKS sprocket_console SOURCES
   unit_question.cpp
   value_entry.cpp)
 
-# The platforms without the terminal: the stream and the scripted one, and what they share.
+# The stream platform, and what the terminal shares with it (key decoders, code page 437, colours,
+# the final screen).
 sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
   colour_mapping.cpp
   cp437.cpp
   final_screen.cpp
   key_code_decoder.cpp
   key_decoding.cpp
-  scripted_platform.cpp
   stream_decoder.cpp
   stream_platform.cpp
   window_view.cpp)

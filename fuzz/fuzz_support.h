@@ -11,8 +11,8 @@
 #include "console/key.h"
 #include "console/screen.h"
 #include "fuzz/fuzz_target.h"
-#include "platform/scripted_platform.h"
 #include "soak/invariants.h"
+#include "tests/support/scripted_platform.h"
 
 // Each byte is a character key, except NUL, whose next byte is the scan code of a key without a
 // character (NUL NUL is Ctrl-Break). An upper-case N is typed as a lower-case one, so that no typed

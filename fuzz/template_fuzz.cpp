@@ -15,7 +15,7 @@
 #include "console/screen.h"
 #include "console/template.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/scripted_platform.h"
+#include "tests/support/scripted_platform.h"
 
 namespace {
 

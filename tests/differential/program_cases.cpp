@@ -16,13 +16,13 @@
 #include "console/number_parse.h"
 #include "console/program_end.h"
 #include "differential/extended_cases.h"
-#include "platform/scripted_platform.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"
 #include "screens/program.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
+#include "support/scripted_platform.h"
 
 // Every value handed to the formatter, in order: the link wraps FormatField (see CMakeLists.txt),
 // so that the formatter's calls come here first and go on to the formatter itself.

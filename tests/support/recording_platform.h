@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 class RecordingPlatform : public ScriptedPlatform {
  public:

@@ -4,8 +4,8 @@
 
 #include "console/line_input.h"
 #include "console/screen.h"
-#include "platform/scripted_platform.h"
 #include "support/screen_rows.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

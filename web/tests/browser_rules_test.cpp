@@ -7,8 +7,8 @@
 
 #include "app/run.h"
 #include "console/screen.h"
-#include "platform/scripted_platform.h"
 #include "screens/program.h"
+#include "support/scripted_platform.h"
 #include "web/browser_keys.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
