@@ -3,6 +3,7 @@
 #include "app/run.h"
 #include "screens/kart_setup.h"
 #include "screens/program.h"
+#include "support/menu_only.h"
 #include "support/scripted_platform.h"
 
 namespace {

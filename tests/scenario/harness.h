@@ -10,6 +10,7 @@
 #include "app/run.h"
 #include "screens/program.h"
 #include "support/key_script.h"
+#include "support/menu_only.h"
 #include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 
