@@ -4,7 +4,6 @@
 
 #include "console/screen.h"
 #include "screens/kart_setup.h"
-#include "screens/table_row.h"
 
 class Platform;
 
@@ -13,5 +12,4 @@ struct Program {
   Platform& platform;
   Console console;
   KartSetup setup;
-  RowCells rowCells{};
 };

@@ -173,10 +173,6 @@ void PrintScreen(const TextScreen& screen) {
   std::printf(" %016llx", static_cast<unsigned long long>(hash));
 }
 
-void PrintCells(const RowCells& cells) {
-  for (Single cell : cells) std::printf(":%08x", BitsOf(cell));
-}
-
 // Runs one screen of the program on the record with a key waiting for its page.
 template <typename Screen>
 void Draw(const KartSetup& setup, Screen screen) {
@@ -192,7 +188,6 @@ void Draw(const KartSetup& setup, Screen screen) {
   PrintRecord(program.setup);
   std::printf(" %d", platform.bells);
   PrintScreen(program.console.Screen());
-  PrintCells(program.rowCells);
   std::printf(" %ld:%016llx", formatterValues.count,
               static_cast<unsigned long long>(formatterValues.hash));
 }
