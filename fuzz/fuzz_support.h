@@ -23,7 +23,7 @@ inline std::vector<KeyPress> KeysFromBytes(std::span<const std::uint8_t> bytes) 
     if (bytes[i] != 0) {
       keys.push_back(KeyPress::Char(bytes[i] == 'N' ? 'n' : bytes[i]));
     } else if (i + 1 < bytes.size()) {
-      keys.push_back(KeyPress::Extended(bytes[++i]));
+      keys.push_back(KeyPress::ScanCode(bytes[++i]));
     }
   }
   return keys;
