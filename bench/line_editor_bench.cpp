@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "console/console.h"
 #include "console/line_editor.h"
-#include "console/screen.h"
 #include "support/scripted_platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "console/template.h"
 #include "screens/table_row.h"
 #include "support/scripted_platform.h"

@@ -8,6 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 # The text screen, the console operations, line input, numbers and templates: nothing of ours below.
 # Platform (console/platform.h) is its port, implemented in platform/.
 sprocket_layer(sprocket_console console SOURCES
+  console.cpp
   decimal_digits.cpp
   extended.cpp
   field_format.cpp
@@ -16,7 +17,6 @@ sprocket_layer(sprocket_console console SOURCES
   number_parse.cpp
   number_scan.cpp
   power_of_ten.cpp
-  screen.cpp
   template.cpp
   text_answer.cpp)
 

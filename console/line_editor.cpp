@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace {
 

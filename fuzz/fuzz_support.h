@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "console/console.h"
 #include "console/key.h"
-#include "console/screen.h"
 #include "fuzz/fuzz_target.h"
 #include "soak/invariants.h"
 #include "tests/support/scripted_platform.h"

@@ -2,7 +2,7 @@
 // The run's state in one context object: no mutable globals, so tests run whole sessions
 // in-process, side by side. Every screen draws through it.
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "screens/kart_setup.h"
 
 class Platform;

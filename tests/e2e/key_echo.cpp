@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "platform/terminal/terminal_or_stream.h"
 
 namespace {

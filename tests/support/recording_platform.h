@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "support/scripted_platform.h"
 
 class RecordingPlatform : public ScriptedPlatform {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "support/key_script.h"
 #include "support/recording_platform.h"
 #include "support/screen_rows.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "console/console.h"
 #include "console/line_input.h"
-#include "console/screen.h"
 #include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 

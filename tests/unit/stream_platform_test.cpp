@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "support/key_printer.h"
 
 namespace {

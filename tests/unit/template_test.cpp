@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/run.h"
-#include "console/screen.h"
+#include "console/console.h"
 #include "screens/program.h"
 #include "support/scripted_platform.h"
 #include "web/browser_keys.h"

@@ -1,10 +1,11 @@
+#include "console/console.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 
