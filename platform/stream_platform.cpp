@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "platform/final_screen.h"
 #include "platform/stream_decoder.h"
 
