@@ -14,7 +14,7 @@
 #include "app/version.h"
 #include "console/program_end.h"
 #include "platform/printable_text.h"
-#include "platform/terminal_or_stream.h"
+#include "platform/terminal/terminal_or_stream.h"
 #include "screens/program.h"
 
 namespace {
