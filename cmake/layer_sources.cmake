@@ -41,6 +41,7 @@ sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
   final_screen.cpp
   key_code_decoder.cpp
   key_decoding.cpp
+  printable_text.cpp
   stream_decoder.cpp
   stream_platform.cpp
   window_view.cpp)

@@ -324,6 +324,11 @@ Extended Floor(Extended value) {
 Extended ScaledByPowerOfTwo(Extended value, int exponent) {
   if (value.IsNaN()) return Quiet(value);
   if (IsInfinity(value) || IsZero(value)) return value;
+  // Beyond the span of every finite value, from the smallest subnormal's bit to the largest
+  // value's top bit, any scale gives zero or infinity: clamped there, the sums below stay far
+  // from int's limits.
+  constexpr int kSaturating = 2 * (kExtended.exponentBias - kExtended.smallestBit);
+  exponent = std::clamp(exponent, -kSaturating, kSaturating);
   const Unpacked u = Unpack(value);
   return Pack(u.negative, u.significand, u.exponent + exponent, false);
 }

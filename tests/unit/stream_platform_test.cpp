@@ -117,4 +117,24 @@ TEST_F(StreamFixture, NothingIsWrittenUntilTheFinalScreen) {
   EXPECT_EQ(Output(), expected);
 }
 
+// A read that fails is not the end of the input, which would be a normal end with status 0.
+TEST(StreamPlatform, AnInputThatCannotBeReadEndsTheProgramAsAFailedStream) {
+  const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // read() gives EISDIR
+  ASSERT_GE(directory, 0);
+  const std::unique_ptr<Platform> platform = MakeStreamPlatform(directory, -1);
+  testing::internal::CaptureStderr();
+  int status = -1;
+  try {
+    platform->WaitForInput();
+  } catch (const ProgramEnd& end) {
+    status = end.exitStatus;
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  close(directory);
+  EXPECT_EQ(status, kStandardStreamFailedStatus);
+  EXPECT_NE(said.find(": the keys could not be read from standard input: Is a directory\n"),
+            std::string::npos)
+      << said;
+}
+
 }  // namespace
