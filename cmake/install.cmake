@@ -2,12 +2,8 @@
 # which builds the Debian package with CPack.
 include(GNUInstallDirs)
 
-# The version is written once, in the program's own header.
-file(STRINGS ${PROJECT_SOURCE_DIR}/app/version.h version_line REGEX "kVersion = \"[0-9.]+\"")
-string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" SPROCKETMATIC_VERSION "${version_line}")
-if(NOT SPROCKETMATIC_VERSION)
-  message(FATAL_ERROR "no version in app/version.h")
-endif()
+# The version for scripts that name the package ($(BUILD)/version, read by .ci/run).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/version CONTENT "@PROJECT_VERSION@\n" @ONLY)
 
 # What `make install` puts in place: the program, its manual, the README, a desktop entry.
 install(TARGETS sprocketmatic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
@@ -33,6 +29,13 @@ install(FILES ${debian_dir}/sprocketmatic.1.gz
 install(FILES ${debian_dir}/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
+# The changelog's latest entry is the version being built.
+if(BUILD_TESTING)
+  add_test(NAME packaging.changelog_names_the_version
+           COMMAND bash -c "[[ $(head -n 1 \"$1\") == \"sprocketmatic ($2) \"* ]]" changelog
+                   ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_VERSION})
+endif()
+
 # `make uninstall`: removes what the last install listed in install_manifest.txt.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
@@ -41,7 +44,7 @@ add_custom_target(uninstall
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sprocketmatic)
-set(CPACK_PACKAGE_VERSION ${SPROCKETMATIC_VERSION})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR TORQUEWRIGHT)
 set(CPACK_PACKAGE_CONTACT "Morgan Torquewright <morgan@torquewright.example.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
