@@ -5,6 +5,14 @@ include(GNUInstallDirs)
 # The version for scripts that name the package ($(BUILD)/version, read by .ci/run).
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/version CONTENT "@PROJECT_VERSION@\n" @ONLY)
 
+# Before anything is put in place, the folders the install is about to create are listed in
+# install_folders.txt, for `make uninstall` (the package, which installs components, skips this).
+set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "set(FOLDERS \"${install_folders}\")
+  set(RECORD \"${CMAKE_BINARY_DIR}/install_folders.txt\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_folders.cmake\")")
+
 # What `make install` puts in place: the program, its manual, the README, a desktop entry.
 install(TARGETS sprocketmatic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES packaging/sprocketmatic.desktop
@@ -36,9 +44,11 @@ if(BUILD_TESTING)
                    ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_VERSION})
 endif()
 
-# `make uninstall`: removes what the last install listed in install_manifest.txt.
+# `make uninstall`: removes what the last install listed in install_manifest.txt, then the
+# folders listed in install_folders.txt that are left empty.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -DFOLDERS=${CMAKE_BINARY_DIR}/install_folders.txt
           -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
   VERBATIM)
 
