@@ -10,7 +10,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "console/program_end.h"
-#include "platform/terminal_or_stream.h"
+#include "platform/terminal/terminal_or_stream.h"
 #include "screens/program.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "console/program_end.h"
 #include "console/screen.h"
-#include "platform/terminal_or_stream.h"
+#include "platform/terminal/terminal_or_stream.h"
 
 namespace {
 
