@@ -31,7 +31,7 @@ void ShowRatioChart(Program& program) {
   console.PrintLine(kBlankLine);
   console.PrintLine(kTitle);
   console.PrintLine(kAxes);
-  PrintTable(console, *chart, kCells, program.rowCells);
+  PrintTable(console, *chart, kCells);
 
   EndPage(console);
 }

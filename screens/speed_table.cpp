@@ -32,7 +32,7 @@ void ShowSpeedTable(Program& program) {
   console.PrintLine(kRpmNote);
   console.PrintLine(kBlankLine);
   console.PrintLine(program.setup.UnitSystem == Units::Metric ? kMetricHeading : kImperialHeading);
-  PrintTable(console, *table, kCells, program.rowCells);
+  PrintTable(console, *table, kCells);
 
   EndPage(console);
 }

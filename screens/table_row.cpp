@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "console/template.h"
 
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
@@ -21,8 +21,8 @@ void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate
   formatter.EndTemplate(LineEnd::Yes);
 }
 
-void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate,
-                RowCells& cells) {
+void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate) {
+  RowCells cells{};
   PrintTemplated(console, kColumnHeadings, table.columns, LineEnd::Yes);
   for (const TableRow& row : table.rows) {
     cells.fill(kNoValue);

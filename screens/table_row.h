@@ -10,7 +10,7 @@
 
 class Console;
 
-// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
+// The twelve cells of one table row, of the speed table or the ratio chart.
 using RowCells = std::array<Single, 12>;
 
 // A line of 80 blanks, and the twelve column headings (speeds or driven teeth) over the cells.
@@ -30,6 +30,5 @@ void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate
                    const RowCells& cells);
 
 // Lays out a table of twelve columns below what is on the screen: the column headings, then each
-// row through PrintTableRow, its cells kept in `cells` (kNoValue where a cell has none).
-void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate,
-                RowCells& cells);
+// row through PrintTableRow (kNoValue where a cell has none).
+void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate);

@@ -1,6 +1,6 @@
 #include "web/touch_keys.h"
 
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace {
 
