@@ -1,4 +1,4 @@
-#include "screens/kart_setup.h"
+#include "screens/gearing.h"
 
 #include <gtest/gtest.h>
 
