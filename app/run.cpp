@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/menu_loop.h"
@@ -24,7 +25,7 @@ RunOutcome Run(Program& program, Body body) {
   } catch (const std::exception& error) {
     // Whatever else escapes still ends with the terminal restored, below.
     outcome.exitStatus = kInternalErrorStatus;
-    outcome.programError = std::string("internal error: ") + error.what();
+    outcome.programError = std::string("internal error: ") + InternalErrorReason(error);
   } catch (...) {
     outcome.exitStatus = kInternalErrorStatus;
     outcome.programError = "internal error";
@@ -37,6 +38,10 @@ RunOutcome Run(Program& program, Body body) {
 }
 
 }  // namespace
+
+const char* InternalErrorReason(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
+}
 
 RunOutcome RunProgram(Program& program) {
   return Run(program, [&] { StartUp(program); });

@@ -130,14 +130,18 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const char* terminal
   screen_.reset(newterm(terminalType, outputFile_.get(), inputFile_.get()));
   if (screen_ == nullptr) {
     // Only a type terminfo does not describe is a wrong TERM; anything else (no memory) is a
-    // failure inside.
-    const int error = errno;
+    // failure inside. Of errno only ENOMEM counts: the search through terminfo's directories
+    // leaves ENOENT behind even where it finds the type.
+    const bool noMemory = errno == ENOMEM;
     const TerminalDescription description = LookUpTerminalDescription(terminalType, outputFd_);
-    if (description == TerminalDescription::Missing && error != ENOMEM) {
+    if (description == TerminalDescription::Missing && !noMemory) {
       throw TerminalUnavailable(TerminalUnavailable::Reason::UnknownType, "unknown terminal type");
     }
-    throw std::system_error(error != 0 ? error : ENOMEM, std::generic_category(),
-                            "curses cannot set up the terminal");
+    constexpr const char* kCannotSetUp = "curses cannot set up the terminal";
+    if (noMemory || description == TerminalDescription::NoMemory) {
+      throw std::system_error(ENOMEM, std::generic_category(), kCannotSetUp);
+    }
+    throw std::runtime_error(std::string(kCannotSetUp) + ", though terminfo describes its type");
   }
   set_term(screen_.get());
   // Without cursor addressing (TERM=dumb) nothing can be drawn in place.
