@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "platform/final_screen.h"
 #include "platform/stream_decoder.h"
 
@@ -32,7 +32,7 @@ class StreamPlatform : public Platform {
   }
 
   // Nothing is written while the program runs.
-  void Show(const TextScreen& /*screen*/) override {}
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override {}
   void Bell() override {}
   void Pause(std::chrono::milliseconds /*time*/) override {}
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "support/key_printer.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(StreamFixture, KeysAcrossWritesAndBlocksThenTheEnd) {
   for (std::size_t i = 0; i < keys.size(); i += 4) {
     ASSERT_EQ(keys[i], KeyPress::Char('a')) << i;
     ASSERT_EQ(keys[i + 1], KeyPress::Char(13)) << i;
-    ASSERT_EQ(keys[i + 2], KeyPress::Extended(scan::Up)) << i;
+    ASSERT_EQ(keys[i + 2], KeyPress::ScanCode(scan::Up)) << i;
     ASSERT_EQ(keys[i + 3], KeyPress::Char(130)) << i;
   }
   EXPECT_THROW(platform_->WaitForInput(), ProgramEnd);
