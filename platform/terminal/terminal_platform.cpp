@@ -1,4 +1,4 @@
-#include "platform/terminal_platform.h"
+#include "platform/terminal/terminal_platform.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -9,8 +9,8 @@
 
 #include "console/program_end.h"
 #include "platform/final_screen.h"
-#include "platform/terminal_session.h"
-#include "platform/terminal_signals.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace {
 
