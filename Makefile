@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CMAKE_FLAGS += $(WARNINGS_FLAGS)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench bench-record clean
 
 # The default: everything the ordinary build has (program, tests, benchmarks).
 all: build
@@ -33,9 +33,13 @@ run: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Measures the program and writes bench/RESULTS.md; fails when a goal is missed.
+# Measures the program and writes $(BUILD)/bench/RESULTS.md; fails when a goal is missed.
 bench: build
 	@bench/run $(BUILD)
+
+# The same, recorded on purpose into the tracked bench/RESULTS.md.
+bench-record: build
+	@bench/run $(BUILD) bench/RESULTS.md
 
 # Removes the ordinary build folder (the asan, fuzz and aarch64 ones stay).
 clean:
@@ -127,7 +131,7 @@ web: deps
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The browser tests run with the others, and the page's benchmark with the others.
-test bench: web
+test bench bench-record: web
 
 # ---- the aarch64 build
 # The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under
