@@ -20,10 +20,11 @@ sprocket_layer(sprocket_console console SOURCES
   template.cpp
   text_answer.cpp)
 
-# Every screen of the program, the record and the run's context (Program).
+# Every screen of the program, the record, the gearing rules (pure: the screens and the command
+# line's data subcommands both call them) and the run's context (Program).
 sprocket_layer(sprocket_screens screens LINKS sprocket_console SOURCES
+  gearing.cpp
   info_pages.cpp
-  kart_setup.cpp
   main_screen.cpp
   missing_value_solver.cpp
   page_end.cpp
