@@ -48,7 +48,6 @@ classify() {  # classify STATUS: the outcome of a run that has ended
   local status=$1
   if [ "$status" = 70 ] && [[ $said == "internal error: "* ]] && [ "$(wc -l <<<"$said")" = 1 ]; then
     outcome=internal
-    cmp -s "$dir/before" "$dir/after" || outcome="other: terminal modes not restored"
   elif [ "$status" = 127 ] && [[ $said == *"error while loading shared libraries"* ]]; then
     outcome=unstarted
   elif [ "$status" = 134 ] && [[ $said == "terminate called"* ]]; then
@@ -56,6 +55,7 @@ classify() {  # classify STATUS: the outcome of a run that has ended
   else
     outcome="other: status $status"
   fi
+  cmp -s "$dir/before" "$dir/after" || outcome="other: terminal modes not restored"
 }
 
 # --- the lowest limit at which the program starts ------------------------------------------------
