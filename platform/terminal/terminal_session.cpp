@@ -303,21 +303,28 @@ void TerminalSession::Draw(const TextScreen& model) {
     const int fromColumn = view.fits && r < view.rows ? kColumns : 0;
     for (int c = fromColumn; c < columns; ++c) mvwadd_wch(stdscr, r, c, &margin);
   }
-  if (!view.fits) {
-    for (std::size_t line = 0; line < view.message.size(); ++line) {
-      int c = 0;
-      for (char character : view.message[line]) {
-        const cchar_t cell =
-            CursesCell(static_cast<wchar_t>(character), marginAttribute, colourMode_);
-        mvwadd_wch(stdscr, static_cast<int>(line), c++, &cell);
-      }
-    }
-    leaveok(stdscr, TRUE);
-    if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
-    shownCursorRow_ = -1;
-    wrefresh(stdscr);
-    return;
+  if (view.fits) {
+    DrawGrid(model, view);
+  } else {
+    DrawMessage(view, marginAttribute);
   }
+}
+
+void TerminalSession::DrawMessage(const WindowView& view, std::uint8_t attribute) {
+  for (std::size_t line = 0; line < view.message.size(); ++line) {
+    int c = 0;
+    for (char character : view.message[line]) {
+      const cchar_t cell = CursesCell(static_cast<wchar_t>(character), attribute, colourMode_);
+      mvwadd_wch(stdscr, static_cast<int>(line), c++, &cell);
+    }
+  }
+  leaveok(stdscr, TRUE);
+  if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+  shownCursorRow_ = -1;
+  wrefresh(stdscr);
+}
+
+void TerminalSession::DrawGrid(const TextScreen& model, const WindowView& view) {
   for (int r = 0; r < view.rows; ++r) {
     const int row = view.firstRow - 1 + r;
     const auto& cells = model.cells[static_cast<std::size_t>(row)];
