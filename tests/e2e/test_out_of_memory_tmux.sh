@@ -48,7 +48,9 @@ classify() {  # classify STATUS: the outcome of a run that has ended
   local status=$1
   if [ "$status" = 70 ] && [[ $said == "internal error: "* ]] && [ "$(wc -l <<<"$said")" = 1 ]; then
     outcome=internal
-  elif [ "$status" = 127 ] && [[ $said == *"error while loading shared libraries"* ]]; then
+  elif [ "$status" = 127 ]; then
+    # The dynamic loader's own failure ("error while loading shared libraries", or just "out of
+    # memory"): the program never ran.
     outcome=unstarted
   elif [ "$status" = 134 ] && [[ $said == "terminate called"* ]]; then
     outcome=unstarted
