@@ -9,8 +9,11 @@ if(NOT SPROCKETMATIC_VERSION)
   message(FATAL_ERROR "no version in app/version.h")
 endif()
 
-# What `make install` puts in place: the program, its manual, the README, a desktop entry.
+# What `make install` puts in place: the program, its manual, the README, a desktop entry, the
+# bash completion (where bash-completion looks for it on demand).
 install(TARGETS sprocketmatic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES packaging/bash-completion/sprocketmatic
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT program)
 install(FILES packaging/sprocketmatic.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
