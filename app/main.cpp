@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // Before or after the run (setting up the platform, ending it): unwinding has destroyed the
     // platform, and so restored the terminal.
-    std::fprintf(stderr, "internal error: %s\n", error.what());
+    std::fprintf(stderr, "internal error: %s\n", InternalErrorReason(error));
   } catch (...) {
     std::fprintf(stderr, "internal error\n");
   }

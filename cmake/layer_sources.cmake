@@ -56,6 +56,10 @@ sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_platform sprocke
   menu_loop.cpp
   run.cpp
   start_up.cpp)
+# app/version.h, made from the project's version, in a folder of the build's own.
+configure_file(${PROJECT_SOURCE_DIR}/app/version.h.in ${PROJECT_BINARY_DIR}/generated/app/version.h
+               @ONLY)
+target_include_directories(sprocket_app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
 # What the page needs beyond the program, in plain C++ so that it is tested natively.
 sprocket_layer(sprocket_browser web LINKS sprocket_platform SOURCES

@@ -1,5 +1,5 @@
-# The browser build's tests: the page's rules here, and the page itself in headless Chromium
-# against stream mode (the site must have been built: `make web`, which `make test` runs first).
+# The browser build's tests: the page's rules here, and the page itself in three engines against
+# stream mode (the site must have been built: `make web`, which `make test` runs first).
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -12,9 +12,14 @@ if(BUILD_TESTING)
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()
-  add_test(NAME browser.page
-           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/test_page.py
-                   --site ${CMAKE_BINARY_DIR}/web --program $<TARGET_FILE:sprocketmatic>
-                   --screenshots ${CMAKE_BINARY_DIR}/browser-screenshots)
-  set_tests_properties(browser.page PROPERTIES TIMEOUT 300 LABELS browser)
+  # One test per engine, so that they run side by side: Chromium (DevTools protocol), Firefox
+  # (WebDriver BiDi) and WebKit (classic WebDriver under a virtual X server).
+  foreach(engine IN ITEMS chromium firefox webkit)
+    add_test(NAME browser.page.${engine}
+             COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/run_page_tests.py
+                     --engine ${engine} --site ${CMAKE_BINARY_DIR}/web
+                     --program $<TARGET_FILE:sprocketmatic>
+                     --screenshots ${CMAKE_BINARY_DIR}/browser-screenshots)
+    set_tests_properties(browser.page.${engine} PROPERTIES TIMEOUT 600 LABELS browser)
+  endforeach()
 endif()

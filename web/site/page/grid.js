@@ -16,6 +16,8 @@ const PageGrid = (() => {
   const kSmallestCell = 4;          // px of font size
   const kTurnHintBelow = 600;       // px of width under which an upright phone is told to turn
   const kProbeSize = 100;           // px of font size the cell width is measured at
+  const kFontStep = 0.1;            // px: font sizes are set in these steps
+  const kFitAttempts = 8;           // corrections of the font size by the rendered grid
 
   const screen = document.getElementById('screen');
   const stage = document.getElementById('stage');
@@ -27,6 +29,7 @@ const PageGrid = (() => {
   for (let r = 0; r < kRows; r++) {
     const row = document.createElement('div');
     row.className = 'row';
+    row.textContent = ' '.repeat(kColumns);  // blank, but as wide as the program's rows
     screen.appendChild(row);
     rows.push(row);
   }
@@ -48,28 +51,45 @@ const PageGrid = (() => {
     return width;
   }
 
+  // Sets the font size predicted, then checks what the engine renders at it and shrinks it until
+  // the rows fit: WebKit rounds glyph advances at the size finally used, so a grid sized by the
+  // measurement at kProbeSize can come out a few pixels too wide.
+  function fit(size, gridWidth, gridHeight) {
+    let cell = Math.max(kSmallestCell, Math.floor(size / kFontStep) * kFontStep);
+    for (let attempt = 0; attempt < kFitAttempts; attempt++) {
+      screen.style.setProperty('--cell', cell.toFixed(1) + 'px');
+      const first = rows[0].getBoundingClientRect();
+      const last = rows[kRows - 1].getBoundingClientRect();
+      const over = Math.max(first.width / gridWidth, (last.bottom - first.top) / gridHeight);
+      if (over <= 1 || cell <= kSmallestCell) return;
+      const shrunk = Math.floor(cell / over / kFontStep) * kFontStep;
+      cell = Math.max(kSmallestCell, Math.min(cell - kFontStep, shrunk));
+    }
+  }
+
   function layout() {
-    const width = window.innerWidth - kPageMargin;
-    const height = window.innerHeight - kPageMargin;
+    const width = document.documentElement.clientWidth - kPageMargin;
+    const height = document.documentElement.clientHeight - kPageMargin;
     const cell = cellWidth();
     const touchShown = !touch.hidden;
     const landscape = window.innerWidth > window.innerHeight;
     const side = touchShown && landscape && width < kSidePanelBelow;
     stage.classList.toggle('side', side);
-    let size;
+    let gridWidth, gridHeight;  // px for the rows, inside the grid's border
     if (side) {
       const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
       touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
-      size = Math.min((width - panel - kGap) / (kColumns * cell),
-                      height / (kRows * kLineHeight));
+      gridWidth = width - panel - kGap;
+      gridHeight = height;
     } else {
       touch.style.width = '';
       const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
       const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;
-      size = Math.min(width / (kColumns * cell),
-                      Math.max(height - reserve, kGridMinimumHeight) / (kRows * kLineHeight));
+      gridWidth = width;
+      gridHeight = Math.max(height - reserve, kGridMinimumHeight);
     }
-    screen.style.setProperty('--cell', Math.max(kSmallestCell, Math.floor(size * 10) / 10) + 'px');
+    const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
+    fit(size, gridWidth, gridHeight);
     turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
   }
   window.addEventListener('resize', layout);

@@ -4,8 +4,7 @@
 // it only wakes it.
 
 const SprocketPage = (() => {
-  function frameDone(touchName) {
-    PageTouchKeys.show(touchName);
+  function frameDone() {
     PageFigures.frameShown(PageSession.keysLeft);
   }
 
@@ -15,7 +14,7 @@ const SprocketPage = (() => {
   }
 
   return {takeKey: PageSession.takeKey, keyArrived: PageSession.keyArrived,
-          showRow: PageGrid.showRow, frameDone, bell: PageSound.bell, ended: PageEnd.ended,
+          showRow: PageGrid.showRow, touchRow: PageTouchKeys.show, frameDone, bell: PageSound.bell, ended: PageEnd.ended,
           restartPressed: PageEnd.restartPressed, idle, stats: PageFigures.stats,
           get touchKeys() { return PageTouchKeys.shown; }};
 })();
