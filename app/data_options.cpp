@@ -210,7 +210,9 @@ ParsedRequest ParseDataRequest(DataCommand command, std::span<const std::string_
   request.command = command;
   std::set<Option> given;
   std::string refusal;
-  const auto refuse = [&](std::string reason) { return ParsedRequest{std::nullopt, std::move(reason)}; };
+  const auto refuse = [&](std::string reason) {
+    return ParsedRequest{std::nullopt, std::move(reason)};
+  };
   bool optionsEnded = false;
   for (std::size_t i = 0; i < options.size(); ++i) {
     const std::string_view argument = options[i];
