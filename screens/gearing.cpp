@@ -184,6 +184,12 @@ void UpdateDerived(KartSetup& setup) {
   StoreQuotient(setup.Rollout, setup.TireCircumference, setup.GearRatio);
 }
 
+Single CircumferenceOfDiameter(Single diameter) {
+  // pi rounded to the 64-bit significand, to nearest.
+  constexpr Extended kPi = Extended::FromBits(0x4000, 0xC90FDAA22168C235);
+  return StoreSingle(kPi * diameter);
+}
+
 Solution SolveMissingValue(const KartSetup& setup) {
   Solution solution{SolveStatus::TooFewGiven, std::nullopt, setup};
   const float known = KnownCount(setup);
