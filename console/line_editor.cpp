@@ -355,6 +355,7 @@ class LineEditor {
     console_.WriteText("*Break*");
     console_.NewLine();
     console_.WriteText("Press any key to return to system");
+    console_.SetWaitKind(WaitKind::AnyKey);
     console_.Present();
     console_.Pause(kBreakPause);
     console_.DiscardTypedAhead();

@@ -30,7 +30,7 @@ class StreamPlatform : public Platform {
   }
 
   // Nothing is written while the program runs.
-  void Show(const TextScreen& /*screen*/) override {}
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override {}
   void Bell() override {}
   void Pause(std::chrono::milliseconds /*time*/) override {}
 

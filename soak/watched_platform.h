@@ -43,7 +43,7 @@ class WatchedPlatform : public Platform {
     Step();
     if (waiting_.empty() && !nextBatch_(waiting_)) throw ProgramEnd{0};
   }
-  void Show(const TextScreen& /*screen*/) override { Step(); }
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override { Step(); }
   void Bell() override { Step(); }
   void Pause(std::chrono::milliseconds /*time*/) override { Step(); }
   void Finish(const TextScreen& finalScreen) override {

@@ -59,7 +59,7 @@ class RawKeysPlatform : public Platform {
   }
 
   // Nothing can be drawn.
-  void Show(const TextScreen& /*screen*/) override {}
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override {}
   void Bell() override {}
 
   void Pause(std::chrono::milliseconds time) override {

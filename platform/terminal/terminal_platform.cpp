@@ -55,7 +55,7 @@ class TerminalPlatform : public Platform {
     }
   }
 
-  void Show(const TextScreen& screen) override { session_.Draw(screen); }
+  void Show(const TextScreen& screen, WaitKind /*wait*/) override { session_.Draw(screen); }
   void Bell() override { session_.Bell(); }
 
   void Pause(std::chrono::milliseconds time) override {

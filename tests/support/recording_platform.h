@@ -11,8 +11,8 @@
 class RecordingPlatform : public ScriptedPlatform {
  public:
   using ScriptedPlatform::ScriptedPlatform;
-  void Show(const TextScreen& screen) override {
-    ScriptedPlatform::Show(screen);
+  void Show(const TextScreen& screen, WaitKind wait) override {
+    ScriptedPlatform::Show(screen, wait);
     shown.push_back(screen);
   }
   void WaitForInput() override {

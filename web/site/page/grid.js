@@ -24,6 +24,7 @@ const PageGrid = (() => {
   const touch = document.getElementById('touch');
   const turnHint = document.getElementById('turn-hint');
   const endLine = document.getElementById('end-line');
+  const links = document.getElementById('links');
 
   const rows = [];
   for (let r = 0; r < kRows; r++) {
@@ -69,7 +70,8 @@ const PageGrid = (() => {
 
   function layout() {
     const width = document.documentElement.clientWidth - kPageMargin;
-    const height = document.documentElement.clientHeight - kPageMargin;
+    const height = document.documentElement.clientHeight - kPageMargin -
+        links.getBoundingClientRect().height;
     const cell = cellWidth();
     const touchShown = !touch.hidden;
     const landscape = window.innerWidth > window.innerHeight;

@@ -1,49 +1,43 @@
 'use strict';
-// The touch keys: a row of keys for what the program waits for, shown on a touch screen.
+// The touch keys: the row of keys the program sends for what it waits for (a table of the C++
+// side), shown on a touch screen. They act without taking the focus, so that the phone's own
+// keyboard stays open while they are tapped.
 
 const PageTouchKeys = (() => {
   const touch = document.getElementById('touch');
+  const kGroupClasses = ['main', 'editing'];
 
-  const kKeyboardKey = {label: 'abc', title: 'Phone keyboard', keyboard: true};
-  const kLineKeys = [
-    {label: '⌫', key: 'Backspace', title: 'Backspace'},
-    {label: 'Enter', key: 'Enter'},
-    {label: 'Esc', key: 'Escape', title: 'Esc (erase the line)'},
-    kKeyboardKey,
-  ];
-  const kTouchRows = {
-    menu: [...'12345678'].map((c) => ({label: c, key: c}))
-        .concat([...'ACHR'].map((c) => ({label: c, key: c.toLowerCase()})))
-        .concat([{label: 'Esc', key: 'Escape', title: 'Esc (quit)'}]),
-    units: [{label: 'm', key: 'm', title: 'millimetres'}, {label: 'i', key: 'i', title: 'inches'}]
-        .concat(kLineKeys),
-    answer: [...'7894561230'].map((c) => ({label: c, key: c}))
-        .concat([{label: '.', key: '.'}, {label: '-', key: '-'}, {label: 'E', key: 'E'}])
-        .concat(kLineKeys),
-    continue: [{label: 'Continue', key: 'Enter', wide: true}],
-  };
+  let shown = '';  // the name of the row shown ('' before the first frame)
 
-  let shown = '';  // the row of touch keys shown ('' before the first frame)
-
-  function show(name) {
-    if (name === shown) return;
-    shown = name;
-    touch.replaceChildren();
-    for (const k of kTouchRows[name] || []) {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = k.label;
-      if (k.title) button.title = k.title;
-      if (k.wide) button.className = 'wide';
-      if (k.keyboard) {
-        button.dataset.keyboard = '1';
-        button.addEventListener('click', PageKeyboard.openPhoneKeyboard);
-      } else {
-        button.dataset.key = k.key;
-        button.addEventListener('click', () => PageSession.push({key: k.key}));
-      }
-      touch.appendChild(button);
+  function button(k) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = k.label;
+    if (k.words !== k.label) b.setAttribute('aria-label', k.words);
+    if (k.key === '') {
+      b.dataset.keyboard = '1';
+      b.addEventListener('click', PageKeyboard.openPhoneKeyboard);
+    } else {
+      b.dataset.key = k.key;
+      b.addEventListener('click', () => PageSession.push({key: k.key}));
     }
+    // Pressed, a button would take the focus from the typing box and close the phone's keyboard.
+    b.addEventListener('mousedown', (e) => e.preventDefault());
+    return b;
+  }
+
+  // row: the JSON of the row, {name, groups: [[{label, key, words}, ...], ...]}.
+  function show(json) {
+    const row = JSON.parse(json);
+    shown = row.name;
+    touch.dataset.row = row.name;
+    touch.replaceChildren();
+    row.groups.forEach((keys, n) => {
+      const group = document.createElement('div');
+      group.className = 'keys ' + kGroupClasses[n];
+      for (const k of keys) group.appendChild(button(k));
+      touch.appendChild(group);
+    });
     // Another row of keys may take another height below the grid.
     if (!touch.hidden) PageGrid.layout();
   }
