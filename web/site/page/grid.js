@@ -53,16 +53,20 @@ const PageGrid = (() => {
   }
 
   // Sets the font size predicted, then checks what the engine renders at it and shrinks it until
-  // the rows fit: WebKit rounds glyph advances at the size finally used, so a grid sized by the
-  // measurement at kProbeSize can come out a few pixels too wide.
-  function fit(size, gridWidth, gridHeight) {
+  // the rows fit, and the page with them: WebKit rounds glyph advances at the size finally used,
+  // so a grid sized by the measurement at kProbeSize can come out a few pixels too wide. The
+  // page's height is held to the window's unless the grid is at its least height.
+  function fit(size, gridWidth, gridHeight, holdHeight) {
+    const root = document.documentElement;
     let cell = Math.max(kSmallestCell, Math.floor(size / kFontStep) * kFontStep);
     for (let attempt = 0; attempt < kFitAttempts; attempt++) {
       screen.style.setProperty('--cell', cell.toFixed(1) + 'px');
       const first = rows[0].getBoundingClientRect();
       const last = rows[kRows - 1].getBoundingClientRect();
       const over = Math.max(first.width / gridWidth, (last.bottom - first.top) / gridHeight);
-      if (over <= 1 || cell <= kSmallestCell) return;
+      const spills = root.scrollWidth > root.clientWidth ||
+          (holdHeight && root.scrollHeight > root.clientHeight);
+      if ((over <= 1 && !spills) || cell <= kSmallestCell) return;
       const shrunk = Math.floor(cell / over / kFontStep) * kFontStep;
       cell = Math.max(kSmallestCell, Math.min(cell - kFontStep, shrunk));
     }
@@ -78,6 +82,7 @@ const PageGrid = (() => {
     const side = touchShown && landscape && width < kSidePanelBelow;
     stage.classList.toggle('side', side);
     let gridWidth, gridHeight;  // px for the rows, inside the grid's border
+    let holdHeight = true;
     if (side) {
       const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
       touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
@@ -88,10 +93,11 @@ const PageGrid = (() => {
       const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
       const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;
       gridWidth = width;
+      holdHeight = height - reserve >= kGridMinimumHeight;
       gridHeight = Math.max(height - reserve, kGridMinimumHeight);
     }
     const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
-    fit(size, gridWidth, gridHeight);
+    fit(size, gridWidth, gridHeight, holdHeight);
     turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
   }
   window.addEventListener('resize', layout);
