@@ -97,14 +97,14 @@ tidy: configure
 # ---- installing and packaging
 PREFIX ?= /usr/local
 .PHONY: install uninstall package
-# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program, its manual, the README and a desktop
-# entry.
+# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program (stripped, as in the package), its
+# manual, the README and a desktop entry.
 install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # `make uninstall` (same DESTDIR): removes what the last install put in place, as
-# $(BUILD)/install_manifest.txt lists it.
+# $(BUILD)/install_manifest.txt lists it, and the folders it created, when they are left empty.
 uninstall:
 	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
 

@@ -1,21 +1,18 @@
 #include "app/run.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
-#include "app/menu_loop.h"
 #include "app/start_up.h"
 #include "console/platform.h"
 #include "console/program_end.h"
 #include "screens/program.h"
 
-namespace {
-
-template <typename Body>
-RunOutcome Run(Program& program, Body body) {
+RunOutcome RunFrom(Program& program, void (*entry)(Program&)) {
   RunOutcome outcome;
   try {
-    body();
+    entry(program);
   } catch (const ProgramEnd& end) {
     outcome.exitStatus = end.exitStatus;
   } catch (const ProgramError& error) {
@@ -24,7 +21,7 @@ RunOutcome Run(Program& program, Body body) {
   } catch (const std::exception& error) {
     // Whatever else escapes still ends with the terminal restored, below.
     outcome.exitStatus = kInternalErrorStatus;
-    outcome.programError = std::string("internal error: ") + error.what();
+    outcome.programError = std::string("internal error: ") + InternalErrorReason(error);
   } catch (...) {
     outcome.exitStatus = kInternalErrorStatus;
     outcome.programError = "internal error";
@@ -36,15 +33,8 @@ RunOutcome Run(Program& program, Body body) {
   return outcome;
 }
 
-}  // namespace
-
-RunOutcome RunProgram(Program& program) {
-  return Run(program, [&] { StartUp(program); });
+const char* InternalErrorReason(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
 }
 
-RunOutcome RunMenuOnly(Program& program) {
-  return Run(program, [&] {
-    program.console.SetColours(15, 0);
-    MenuLoop(program);
-  });
-}
+RunOutcome RunProgram(Program& program) { return RunFrom(program, StartUp); }

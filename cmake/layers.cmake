@@ -26,6 +26,7 @@ foreach(header curses.h ncurses.h term.h termcap.h unctrl.h panel.h menu.h form.
 #ifndef CURSES_LAYER
 #error \"curses headers are included in platform/terminal/ only\"
 #else
+#pragma GCC system_header
 #include_next <${header}>
 #endif
 ")

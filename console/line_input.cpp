@@ -1,8 +1,8 @@
 #include "console/line_input.h"
 
+#include "console/console.h"
 #include "console/line_editor.h"
 #include "console/number_parse.h"
-#include "console/screen.h"
 #include "console/text_answer.h"
 
 namespace {

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "console/numbers.h"
+#include "screens/gearing.h"
 
 class Console;
 
-// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
+// The twelve cells of one table row, of the speed table or the ratio chart.
 using RowCells = std::array<Single, 12>;
 
 // A line of 80 blanks, and the twelve column headings (speeds or driven teeth) over the cells.
@@ -19,7 +20,7 @@ inline constexpr std::string_view kColumnHeadings =
     "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
 static_assert(kBlankLine.size() == 80 && kColumnHeadings.size() == 76);
 
-// Marks a cell whose formula has no value (a zero divisor).
+// Marks a cell without a value in RowCells.
 inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 
 // Prints " ###" with the teeth without a line end, then the twelve-field cell template with the
@@ -28,9 +29,6 @@ inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
                    const RowCells& cells);
 
-// The twelve column headings first, first + step, ..., first + 11 x step, each rounded to single.
-RowCells ColumnHeadingValues(Single first, int step);
-
-// The next row value, or nothing when adding 1 no longer changes the stored value (teeth of
-// magnitude 2^24 and beyond), so that a row loop always ends.
-bool NextRowValue(Single& value);
+// Lays out a table of twelve columns below what is on the screen: the column headings, then each
+// row through PrintTableRow (kNoValue where a cell has none).
+void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate);

@@ -14,11 +14,11 @@
 #include "app/run.h"
 #include "console/platform.h"
 #include "console/program_end.h"
-#include "platform/scripted_platform.h"
 #include "screens/main_screen.h"
 #include "screens/program.h"
 #include "soak/invariants.h"
 #include "tests/support/non_finite.h"
+#include "tests/support/scripted_platform.h"
 
 class WatchedPlatform : public Platform {
  public:

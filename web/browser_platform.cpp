@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "web/browser_keys.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"

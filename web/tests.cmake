@@ -4,7 +4,8 @@ if(BUILD_TESTING)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(browser_rules_tests web/tests/browser_rules_test.cpp)
-  target_link_libraries(browser_rules_tests PRIVATE sprocket_browser sprocket_core GTest::gtest_main)
+  target_link_libraries(browser_rules_tests PRIVATE sprocket_browser sprocket_test_support
+                        GTest::gtest_main)
   gtest_discover_tests(browser_rules_tests DISCOVERY_TIMEOUT 30)
 
   # The page runs the build machine's program: not in a cross build.

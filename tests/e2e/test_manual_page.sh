@@ -19,7 +19,8 @@ MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$out" 2>"$err" ||
 widest=$(LC_ALL=C.UTF-8 wc -L <"$out")
 [ "$widest" -le 80 ] || fail "man -l: a line of $widest columns"
 LC_ALL=C grep -q $'\x08\|\x1b' "$out" && fail "man -l: overstrike or escape bytes in plain output"
-for section in NAME SYNOPSIS DESCRIPTION "STREAM MODE" "THE TERMINAL" ENVIRONMENT FILES "EXIT STATUS"; do
+for section in NAME SYNOPSIS DESCRIPTION "STREAM MODE" "THE TERMINAL" ENVIRONMENT FILES "EXIT STATUS" \
+  DIAGNOSTICS; do
   grep -q "^$section\$" "$out" || fail "no section $section"
 done
 for subsection in "Menu keys" "Entering values" "The solver" "The tables" "Editing an answer"; do

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "console/console.h"
+#include "support/scripted_platform.h"
 
 class RecordingPlatform : public ScriptedPlatform {
  public:

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/run.h"
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "console/console.h"
 #include "screens/program.h"
+#include "support/scripted_platform.h"
 #include "web/browser_keys.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
@@ -19,7 +19,7 @@
 namespace {
 
 KeyPress Char(std::uint8_t c) { return KeyPress::Char(c); }
-KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 
 struct KeyCase {
   BrowserKey event;

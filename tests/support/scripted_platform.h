@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "console/platform.h"
-#include "console/screen.h"
 
 // Printable keys from text: each byte one character key ("\r" is Enter, "\x1b" Esc).
 std::vector<KeyPress> Keys(std::string_view text);

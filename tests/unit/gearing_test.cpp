@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "screens/gearing.h"
 
-#include "screens/kart_setup.h"
+#include <gtest/gtest.h>
 
 namespace {
 
