@@ -77,12 +77,18 @@ SETTLED = ("new Promise((done) => requestAnimationFrame(() => requestAnimationFr
            "done(true))))")
 
 
-def show_at(page, size, server, script, on_page):
+def show_at(page, size, server, script, on_page, narrowest):
     """The page in a window of `size`, with the keys of `script` typed: the page shown before
-    (`on_page`) is resized, else loaded. Where the window cannot be that small, the page is loaded
-    into a frame of that size. Returns whether it is in a frame."""
+    (`on_page`) is resized, else loaded. Where the window cannot be that small (narrower than
+    `narrowest[0]`, the narrowest window seen), the page is loaded into a frame of that size.
+    Returns whether it is in a frame."""
     b = page.browser
-    framed = b.window_size(*size) != size
+    framed = size[0] < narrowest[0]
+    if not framed:
+        shown = b.window_size(*size)
+        framed = shown != size
+        if shown[0] > size[0]:
+            narrowest[0] = shown[0]
     if framed:
         b.window_size(1280, 800)
         b.navigate(f"{server.url}frame.html?width={size[0]}&height={size[1]}")
@@ -101,12 +107,12 @@ def show_at(page, size, server, script, on_page):
 def the_grid_fits_every_window(page):
     b = page.browser
     server = page.serve(page.site, pages={"/frame.html": FRAME_HOST})
-    failures, framed = [], set()
+    failures, framed, narrowest = [], set(), [0]
     try:
         for state, script in (("running", ""), ("ended", "i{Enter}{Esc}")):
             on_page = False
             for size in WINDOWS:
-                in_frame = show_at(page, size, server, script, on_page)
+                in_frame = show_at(page, size, server, script, on_page, narrowest)
                 on_page = not in_frame
                 if in_frame:
                     framed.add(size)
