@@ -99,6 +99,8 @@ const PageGrid = (() => {
     const landscape = window.innerWidth > window.innerHeight;
     const side = touchShown && landscape && width < kSidePanelBelow;
     stage.classList.toggle('side', side);
+    // Shown first, so that the grid is fitted with it in the page.
+    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
     let gridWidth, gridHeight;  // px for the rows, inside the grid's border
     let holdHeight = true;
     if (side) {
@@ -116,7 +118,6 @@ const PageGrid = (() => {
     }
     const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
     fit(size, gridWidth, gridHeight, holdHeight);
-    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
   }
   window.addEventListener('resize', layout);
   if (document.fonts) document.fonts.ready.then(layout);
