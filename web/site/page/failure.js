@@ -19,10 +19,18 @@ const PageFailure = (() => {
     box.hidden = false;
   }
 
+  // Before the program's first frame there is nothing but an empty grid to show.
+  function hideEmptyGrid() {
+    if (typeof PageFigures !== 'undefined' && PageFigures.stats.frames > 0) return;
+    document.getElementById('stage').hidden = true;
+    document.getElementById('links').hidden = true;
+  }
+
   function show(what, advice) {
     if (shown) return;  // the first failure is the one that explains the rest
     shown = true;
     write(what, advice);
+    hideEmptyGrid();
   }
 
   // Not a failure of the page: something the racer should know, which a failure replaces.

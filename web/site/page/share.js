@@ -14,12 +14,14 @@ const PageShare = (() => {
     return base + kPrefix + encodeURIComponent(PageKeyText.encode(PageSession.setupKeys()));
   }
 
-  // Shown at the menu and after the end, when there is a setup to share.
+  // After each frame: offered at the menu and after the end, when there is a setup to share.
   function update(rowName) {
     const offered = (rowName === 'menu' || rowName === 'ended') &&
         PageSession.setupKeys().length > 0;
-    links.classList.toggle('offered', offered);
-    note.textContent = '';
+    if (offered !== links.classList.contains('offered')) {
+      links.classList.toggle('offered', offered);
+      note.textContent = '';
+    }
     if (offered) share.href = link();
   }
 

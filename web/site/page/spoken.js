@@ -32,10 +32,8 @@ const PageSpoken = (() => {
     if (numbers.length >= kNewScreenRows) {
       const cursor = document.querySelector('#screen .cur');
       const cursorRow = cursor ? [...rows].indexOf(cursor.parentElement) + 1 : 0;
-      const heading = [];
-      for (let row = 1; row <= rows.length && heading.length < kHeadingRows; row++) {
-        if (readable(rowText(row))) heading.push(row);
-      }
+      // The first rows of the new screen that changed (a banner that stays is not news).
+      const heading = numbers.filter((row) => readable(rowText(row))).slice(0, kHeadingRows);
       if (cursorRow && !heading.includes(cursorRow)) heading.push(cursorRow);
       lines = heading.map(rowText);
     } else {

@@ -10,12 +10,8 @@ const SprocketPage = (() => {
     PageSpoken.rowChanged(row);
   }
 
-  function touchRow(json) {
-    PageTouchKeys.show(json);
-    PageShare.update(PageTouchKeys.shown);
-  }
-
   function frameDone() {
+    PageShare.update(PageTouchKeys.shown);
     PageFigures.frameShown(PageSession.keysLeft);
     PageBlink.follow();
     // Replayed keys show their last screen only.
@@ -45,11 +41,19 @@ const SprocketPage = (() => {
   program.addEventListener('error', PageFailure.programNotLoaded);
   document.body.appendChild(program);
 
-  return {takeKey: PageSession.takeKey, keyArrived: PageSession.keyArrived, showRow, touchRow,
+  return {takeKey: PageSession.takeKey, keyArrived: PageSession.keyArrived, showRow, touchRow: PageTouchKeys.show,
           frameDone, bell: PageSound.bell, ended, restartPressed: PageEnd.restartPressed, idle,
           stats: PageFigures.stats, get touchKeys() { return PageTouchKeys.shown; }};
 })();
 
+// Installing and working offline need a server: a page opened as a file has neither, and its
+// browser would only complain of the manifest it may not read.
+if (location.protocol !== 'file:') {
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.appendChild(manifest);
+}
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch(() => {
