@@ -2,6 +2,7 @@
 racer left (the keys are fed again, batch by batch as they arrived), the end or a restart clears
 it, a Share link shows the same setup to whoever opens it and holds keys only; a long line keeps
 as many characters as the way its keys arrived allows."""
+import json
 import sys
 import urllib.parse
 from pathlib import Path
@@ -103,6 +104,23 @@ def a_link_of_anything_but_keys_is_refused(page):
     load(page.browser, page.server.url + "?markup#keys=" + urllib.parse.quote("i{Enter}4<b>x"))
     assert page.browser.evaluate("document.querySelector('#screen b') === null")
     expect_rows(page, "i{Enter}4<b>x", "markup in a link")
+
+
+# Keys as text, read back to the same keys: braces and '~' as characters, modifiers, keys that
+# arrived together.
+KEY_TEXTS = ["i{Enter}410{Enter}", "7~7~7{Enter}", "{{}{}}{~}", "{Ctrl+}}{Ctrl+Alt+é}{Alt+a}",
+             "{Shift+Tab}{F12}{ArrowLeft}{Unidentified}", "é░ <>&"]
+
+
+@test
+def keys_as_text_read_back_the_same(page):
+    page.load()
+    for text in KEY_TEXTS:
+        back = page.browser.evaluate(
+            f"PageKeyText.encode(PageKeyText.decode({json.dumps(text)}))")
+        assert back == text, f"{text!r} read back as {back!r}"
+    joined = page.browser.evaluate("PageKeyText.decode('4~1{Enter}').map(b => b.length)")
+    assert joined == [2, 1], joined
 
 
 def answer_length(page, script):
