@@ -1,6 +1,6 @@
 """The grid fits every window, in every engine: from 320 x 240 to 2560 x 1440, both ways up,
-while the program runs and after it has ended, the grid's box lies inside the viewport, the page
-has no horizontal scrollbar and no row is cut off at either side. A window narrower than the
+while the program runs (with and without touch keys) and after it has ended, the grid's box lies
+inside the viewport, the page has no horizontal scrollbar and no row is cut off at either side. A window narrower than the
 engine's own can go (WebKit's MiniBrowser stops at 447 px) is a frame of that size, which is a
 viewport of its own to the page."""
 import sys
@@ -73,16 +73,35 @@ def problems(shown, size):
     return found
 
 
+# The states the grid is sized in: (keys typed, touch keys shown).
+STATES = {
+    "running": ("", False),
+    "touch keys at an answer": ("i{Enter}4", True),
+    "ended": ("i{Enter}{Esc}", False),
+}
+# Touch keys of 44 px need a window of 320 px each way: in 320 x 240 the keys alone are wider
+# than the room beside the grid, and no phone is smaller.
+TOUCH_WINDOW = 320
+
+SCREENSHOTS = {"running": ((1000, 700), (2560, 1440)), "touch keys at an answer": ((844, 390),)}
+
 SETTLED = ("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => "
            "done(true))))")
 
 
-def show_at(page, size, server, script, on_page):
+def show_at(page, size, server, state, on_page, narrowest):
     """The page in a window of `size`, with the keys of `script` typed: the page shown before
-    (`on_page`) is resized, else loaded. Where the window cannot be that small, the page is loaded
-    into a frame of that size. Returns whether it is in a frame."""
+    (`on_page`) is resized, else loaded. Where the window cannot be that small (narrower than
+    `narrowest[0]`, the narrowest window seen), the page is loaded into a frame of that size.
+    Returns whether it is in a frame."""
     b = page.browser
-    framed = b.window_size(*size) != size
+    script, touch = STATES[state]
+    framed = size[0] < narrowest[0]
+    if not framed:
+        shown = b.window_size(*size)
+        framed = shown != size
+        if shown[0] > size[0]:
+            narrowest[0] = shown[0]
     if framed:
         b.window_size(1280, 800)
         b.navigate(f"{server.url}frame.html?width={size[0]}&height={size[1]}")
@@ -90,6 +109,9 @@ def show_at(page, size, server, script, on_page):
         b.navigate(server.url)
     if framed or not on_page:
         b.wait_for(IDLE, what="the page")
+        if touch:
+            # What a finger's first touch does: the touch keys show, in any engine.
+            b.evaluate(f"{WINDOW}.dispatchEvent(new Event('touchstart')), true")
         if script:
             b.press([key_press(key) for key in parse_keys(script)])
             b.wait_for(IDLE, what="the keys")
@@ -101,12 +123,15 @@ def show_at(page, size, server, script, on_page):
 def the_grid_fits_every_window(page):
     b = page.browser
     server = page.serve(page.site, pages={"/frame.html": FRAME_HOST})
-    failures, framed = [], set()
+    failures, framed, narrowest = [], set(), [0]
     try:
-        for state, script in (("running", ""), ("ended", "i{Enter}{Esc}")):
+        for state in STATES:
             on_page = False
             for size in WINDOWS:
-                in_frame = show_at(page, size, server, script, on_page)
+                if STATES[state][1] and min(size) < TOUCH_WINDOW:
+                    on_page = False
+                    continue
+                in_frame = show_at(page, size, server, state, on_page, narrowest)
                 on_page = not in_frame
                 if in_frame:
                     framed.add(size)
@@ -114,12 +139,12 @@ def the_grid_fits_every_window(page):
                 for problem in problems(shown, size):
                     failures.append(f"{size[0]} x {size[1]} ({state}, font {shown['font']} px): "
                                     f"{problem}")
-                if state == "running" and size in ((1000, 700), (2560, 1440)):
-                    page.screenshot(f"fit-{size[0]}x{size[1]}")
+                if size in SCREENSHOTS.get(state, ()):
+                    page.screenshot(f"fit-{size[0]}x{size[1]}-{state.split()[0]}")
     finally:
         b.window_size(1280, 800)
         b.navigate("about:blank")
         server.stop()
-    print(f"  {len(WINDOWS)} windows, running and ended" +
+    print(f"  {len(WINDOWS)} windows, {', '.join(STATES)}" +
           (f"; in a frame: {sorted(framed)}" if framed else ""))
     assert not failures, f"{page.engine}: the grid does not fit:\n  " + "\n  ".join(failures)

@@ -17,13 +17,14 @@ const PageGrid = (() => {
   const kTurnHintBelow = 600;       // px of width under which an upright phone is told to turn
   const kProbeSize = 100;           // px of font size the cell width is measured at
   const kFontStep = 0.1;            // px: font sizes are set in these steps
-  const kFitAttempts = 8;           // corrections of the font size by the rendered grid
+  const kFitAttempts = 12;          // font sizes tried against the rendered grid
 
   const screen = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const touch = document.getElementById('touch');
   const turnHint = document.getElementById('turn-hint');
   const endLine = document.getElementById('end-line');
+  const links = document.getElementById('links');
 
   const rows = [];
   for (let r = 0; r < kRows; r++) {
@@ -51,31 +52,57 @@ const PageGrid = (() => {
     return width;
   }
 
-  // Sets the font size predicted, then checks what the engine renders at it and shrinks it until
-  // the rows fit: WebKit rounds glyph advances at the size finally used, so a grid sized by the
-  // measurement at kProbeSize can come out a few pixels too wide.
-  function fit(size, gridWidth, gridHeight) {
-    let cell = Math.max(kSmallestCell, Math.floor(size / kFontStep) * kFontStep);
+  // Sets the font size predicted, then checks what the engine renders at it and corrects it
+  // until the rows fit, and the page with them: WebKit draws glyphs at a whole font size, so a
+  // grid sized by the measurement at kProbeSize can come out a few pixels too wide. The largest
+  // size that fits is found between the first that fits and the last that did not. The page's
+  // height is held to the window's unless the grid is at its least height.
+  function fit(size, gridWidth, gridHeight, holdHeight) {
+    const root = document.documentElement;
+    const steps = (px) => Math.floor(px / kFontStep + 1e-6);  // font sizes in kFontSteps
+    const apply = (step) => screen.style.setProperty('--cell', (step * kFontStep).toFixed(1) + 'px');
+    const least = steps(kSmallestCell);
+    let step = Math.max(least, steps(size));
+    let fits = null;   // the largest size known to fit
+    let spills = null; // the smallest size known not to
     for (let attempt = 0; attempt < kFitAttempts; attempt++) {
-      screen.style.setProperty('--cell', cell.toFixed(1) + 'px');
+      apply(step);
       const first = rows[0].getBoundingClientRect();
       const last = rows[kRows - 1].getBoundingClientRect();
       const over = Math.max(first.width / gridWidth, (last.bottom - first.top) / gridHeight);
-      if (over <= 1 || cell <= kSmallestCell) return;
-      const shrunk = Math.floor(cell / over / kFontStep) * kFontStep;
-      cell = Math.max(kSmallestCell, Math.min(cell - kFontStep, shrunk));
+      const outside = root.scrollWidth > root.clientWidth ||
+          (holdHeight && root.scrollHeight > root.clientHeight);
+      if (over <= 1 && !outside) {
+        fits = step;
+        if (spills === null) return;  // as predicted
+      } else {
+        spills = step;
+        if (step <= least) return;
+      }
+      if (fits === null) {
+        step = Math.max(least, Math.min(step - 1, steps(step * kFontStep / over)));
+      } else if (spills - fits > 1) {
+        step = Math.floor((fits + spills) / 2);
+      } else {
+        break;
+      }
     }
+    apply(fits === null ? least : fits);
   }
 
   function layout() {
     const width = document.documentElement.clientWidth - kPageMargin;
-    const height = document.documentElement.clientHeight - kPageMargin;
+    const height = document.documentElement.clientHeight - kPageMargin -
+        links.getBoundingClientRect().height;
     const cell = cellWidth();
     const touchShown = !touch.hidden;
     const landscape = window.innerWidth > window.innerHeight;
     const side = touchShown && landscape && width < kSidePanelBelow;
     stage.classList.toggle('side', side);
+    // Shown first, so that the grid is fitted with it in the page.
+    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
     let gridWidth, gridHeight;  // px for the rows, inside the grid's border
+    let holdHeight = true;
     if (side) {
       const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
       touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
@@ -86,11 +113,11 @@ const PageGrid = (() => {
       const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
       const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;
       gridWidth = width;
+      holdHeight = height - reserve >= kGridMinimumHeight;
       gridHeight = Math.max(height - reserve, kGridMinimumHeight);
     }
     const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
-    fit(size, gridWidth, gridHeight);
-    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
+    fit(size, gridWidth, gridHeight, holdHeight);
   }
   window.addEventListener('resize', layout);
   if (document.fonts) document.fonts.ready.then(layout);
