@@ -48,8 +48,11 @@ sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
   window_view.cpp)
 
 # StartUp, the menu loop and the run functions; the entry point is the executable's own.
-sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_console SOURCES
+sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_platform sprocket_console SOURCES
   command_line.cpp
+  data_command.cpp
+  data_formats.cpp
+  data_options.cpp
   menu_loop.cpp
   run.cpp
   start_up.cpp)

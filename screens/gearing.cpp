@@ -20,35 +20,35 @@ struct Given {
 // Each formula is one relation solved for one term, written in the order it is evaluated; every
 // intermediate is an extended value, and only the caller rounds to single.
 Extended MetricTopSpeed(const Given& g, Extended P) {
-  return FloorExtended(P * g.R * g.Dr * g.C / g.Dn * kMetricSpeedFactor + 0.5);
+  return Floor(P * g.R * g.Dr * g.C / g.Dn * kMetricSpeedFactor + 0.5);
 }
 Extended MetricPeakRpm(const Given& g, Extended P) {
   return g.S / (P * g.C * g.Dr * kMetricSpeedFactor) * g.Dn;
 }
 Extended MetricTireCircumference(const Given& g, Extended P) {
-  return FloorExtended(g.S / (P * g.Dr * g.R * kMetricSpeedFactor) * g.Dn * 10 + 0.5) / 10;
+  return Floor(g.S / (P * g.Dr * g.R * kMetricSpeedFactor) * g.Dn * 10 + 0.5) / 10;
 }
 Extended MetricDriverTeeth(const Given& g, Extended P) {
-  return FloorExtended(g.S / (P * g.C * g.R * kMetricSpeedFactor) * g.Dn + 0.5);
+  return Floor(g.S / (P * g.C * g.R * kMetricSpeedFactor) * g.Dn + 0.5);
 }
 Extended MetricDrivenTeeth(const Given& g, Extended Q) {
-  return FloorExtended(g.R / (Q * g.S) * g.Dr * g.C + 0.5);
+  return Floor(g.R / (Q * g.S) * g.Dr * g.C + 0.5);
 }
 
 Extended ImperialTopSpeed(const Given& g) {
-  return FloorExtended(g.R / (g.Dn * kImperialSpeedFactor) * g.Dr * g.C + 0.5);
+  return Floor(g.R / (g.Dn * kImperialSpeedFactor) * g.Dr * g.C + 0.5);
 }
 Extended ImperialPeakRpm(const Given& g) {
   return g.S / (g.C * g.Dr) * g.Dn * kImperialSpeedFactor;
 }
 Extended ImperialTireCircumference(const Given& g) {
-  return FloorExtended(g.S / (g.Dr * g.R) * g.Dn * (kImperialSpeedFactor * 10) + 0.5) / 10;
+  return Floor(g.S / (g.Dr * g.R) * g.Dn * (kImperialSpeedFactor * 10) + 0.5) / 10;
 }
 Extended ImperialDriverTeeth(const Given& g) {
-  return FloorExtended(g.S / (g.C * g.R) * g.Dn * kImperialSpeedFactor + 0.5);
+  return Floor(g.S / (g.C * g.R) * g.Dn * kImperialSpeedFactor + 0.5);
 }
 Extended ImperialDrivenTeeth(const Given& g) {
-  return FloorExtended(g.R / (g.S * kImperialSpeedFactor) * g.Dr * g.C + 0.5);
+  return Floor(g.R / (g.S * kImperialSpeedFactor) * g.Dr * g.C + 0.5);
 }
 
 Extended Solve(Quantity missing, Units units, const Given& g) {
@@ -108,13 +108,13 @@ TableCell EngineSpeed(Units units, Extended V, Extended N, Extended C, Extended 
 // Whole tens of rev/min, rounded down, from the stored engine speed.
 TableCell InTens(TableCell rpm) {
   if (!rpm) return std::nullopt;
-  return StoreSingle(FloorExtended(Extended{*rpm} / 10));
+  return StoreSingle(Floor(Extended{*rpm} / 10));
 }
 
 // M / T to the nearest hundredth, halves upward; no value for a driver sprocket of 0 teeth.
 TableCell Ratio(Extended M, Extended T) {
   if (T == 0) return std::nullopt;
-  return StoreSingle(FloorExtended(M / T * 100 + 0.5) / 100);
+  return StoreSingle(Floor(M / T * 100 + 0.5) / 100);
 }
 
 TableCell Finite(TableCell cell) {
@@ -182,6 +182,12 @@ void UpdateDerived(KartSetup& setup) {
   StoreQuotient(setup.GearRatio, setup.DrivenTeeth, setup.DriverTeeth);
   // Divides by the stored ratio: this quotient rounded to single, or the old value.
   StoreQuotient(setup.Rollout, setup.TireCircumference, setup.GearRatio);
+}
+
+Single CircumferenceOfDiameter(Single diameter) {
+  // pi rounded to the 64-bit significand, to nearest.
+  constexpr Extended kPi = Extended::FromBits(0x4000, 0xC90FDAA22168C235);
+  return StoreSingle(kPi * diameter);
 }
 
 Solution SolveMissingValue(const KartSetup& setup) {

@@ -36,6 +36,9 @@ float KnownCount(const KartSetup& setup);
 // single is not stored either, so the old value stays.
 void UpdateDerived(KartSetup& setup);
 
+// The circumference of a tire of diameter D: pi x D in extended precision, stored to single.
+Single CircumferenceOfDiameter(Single diameter);
+
 // ---- the missing-value solver (key "6")
 
 enum class SolveStatus {

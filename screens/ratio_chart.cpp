@@ -21,6 +21,8 @@ constexpr std::string_view kCells =
 
 }  // namespace
 
+TableFields RatioChartFields() { return FieldsOf(kCells); }
+
 void ShowRatioChart(Program& program) {
   const std::optional<GearTable> chart = RatioChart(program.setup);
   if (!chart) return;

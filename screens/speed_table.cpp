@@ -22,6 +22,8 @@ constexpr std::string_view kCells =
 
 }  // namespace
 
+TableFields SpeedTableFields() { return FieldsOf(kCells); }
+
 void ShowSpeedTable(Program& program) {
   const std::optional<GearTable> table = SpeedTable(program.setup);
   if (!table) return;

@@ -6,9 +6,21 @@
 #include "console/console.h"
 #include "console/template.h"
 
+namespace {
+
+constexpr std::string_view kRowTeeth = " ###";
+
+NumericField FirstField(std::string_view text) { return FieldAt(text, text.find('#')); }
+
+}  // namespace
+
+TableFields FieldsOf(std::string_view cellTemplate) {
+  return {FirstField(kColumnHeadings), FirstField(kRowTeeth), FirstField(cellTemplate)};
+}
+
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
                    const RowCells& cells) {
-  PrintTemplated(console, " ###", {teeth}, LineEnd::No);
+  PrintTemplated(console, kRowTeeth, {teeth}, LineEnd::No);
   TemplateFormatter formatter(console);
   formatter.BeginTemplate(cellTemplate);
   for (Single cell : cells) {

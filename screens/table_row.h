@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "console/field_format.h"
 #include "console/numbers.h"
 #include "screens/gearing.h"
 
@@ -19,6 +20,15 @@ inline constexpr std::string_view kBlankLine =
 inline constexpr std::string_view kColumnHeadings =
     "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
 static_assert(kBlankLine.size() == 80 && kColumnHeadings.size() == 76);
+
+// The fields a table shows its numbers in: the column headings, each row's teeth, the cells.
+struct TableFields {
+  NumericField column;
+  NumericField row;
+  NumericField cell;
+};
+// The fields of a table whose cells are printed through the twelve-field template.
+TableFields FieldsOf(std::string_view cellTemplate);
 
 // Marks a cell without a value in RowCells.
 inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();

@@ -208,7 +208,7 @@ void TerminalSession::LeaveCurses() {
 }
 
 void TerminalSession::SetUpColours() {
-  if (!has_colors()) return;
+  if (!has_colors() || ColoursRefused(std::getenv("NO_COLOR"))) return;
   start_color();
   // Pair 0 is left to the terminal's own colours (no cell uses it). Leaving curses then does not
   // blank the bottom row in them, which would show on a terminal without an alternate screen.

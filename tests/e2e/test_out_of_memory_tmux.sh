@@ -48,14 +48,16 @@ classify() {  # classify STATUS: the outcome of a run that has ended
   local status=$1
   if [ "$status" = 70 ] && [[ $said == "internal error: "* ]] && [ "$(wc -l <<<"$said")" = 1 ]; then
     outcome=internal
-    cmp -s "$dir/before" "$dir/after" || outcome="other: terminal modes not restored"
-  elif [ "$status" = 127 ] && [[ $said == *"error while loading shared libraries"* ]]; then
+  elif [ "$status" = 127 ]; then
+    # The dynamic loader's own failure ("error while loading shared libraries", or just "out of
+    # memory"): the program never ran.
     outcome=unstarted
   elif [ "$status" = 134 ] && [[ $said == "terminate called"* ]]; then
     outcome=unstarted
   else
     outcome="other: status $status"
   fi
+  cmp -s "$dir/before" "$dir/after" || outcome="other: terminal modes not restored"
 }
 
 # --- the lowest limit at which the program starts ------------------------------------------------
