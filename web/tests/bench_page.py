@@ -76,10 +76,9 @@ def main():
             print(f"key to the next animation frame: {figures(to_paint)} "
                   f"(goal: within one frame, {FRAME_MS} ms)")
 
-            browser.call("Performance.enable")
-            at_an_answer = style_recalcs(browser, "at an answer")
             type_keys(browser, "{Enter}")
             time.sleep(0.5)
+            browser.call("Performance.enable")
             # The first seconds after a load also hold the browser's background work on the
             # program (compiling the WebAssembly further, the service worker's cache); the
             # second window is the page alone, waiting.
@@ -89,6 +88,8 @@ def main():
                 print("bench_page: FAIL, the page works while the program waits")
                 return 1
             at_the_menu = style_recalcs(browser, "at the menu")
+            type_keys(browser, "4")
+            at_an_answer = style_recalcs(browser, "at an answer")
             if at_an_answer > STYLE_GOAL or at_the_menu > 0:
                 print("bench_page: FAIL, the page restyles more than its blink needs")
                 return 1
