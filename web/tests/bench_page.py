@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The page's figures in headless Chromium: what a phone downloads (raw and gzipped), load to the
-first frame (first visit and from the service worker's cache), key to frame, and the CPU the page
-uses while the program waits at the menu. Fails when the page uses CPU while idle, or when the site is 1 MiB or more.
+first frame (first visit and from the service worker's cache), key to frame, the CPU the page
+uses while the program waits at the menu, and the style recalculations while it waits at an
+answer (the cursor's blink) and at the menu. Fails when the page uses CPU while idle, restyles
+more than STYLE_GOAL times a second at an answer or at all at the menu, or when the site is 1 MiB
+or more.
 
 Usage: bench_page.py BUILD/web
 """
@@ -17,11 +20,12 @@ from browser import Browser, StaticServer, load, type_keys, wait_for_worker  # n
 LOADS = 5
 KEYS = 40
 IDLE_SECONDS = 10
+STYLE_GOAL = 10  # style recalculations a second at an answer: the blink's steps
 FRAME_MS = 16.7
 
 
 def first_frame_ms(browser, url):
-    load(browser, url)
+    load(browser, url + "?figures")  # the page keeps its timings with this flag
     return browser.evaluate(
         "performance.getEntriesByName('sprocket-first-frame')[0].startTime")
 
@@ -83,6 +87,12 @@ def main():
             if task_ms >= 10:
                 print("bench_page: FAIL, the page works while the program waits")
                 return 1
+            at_the_menu = style_recalcs(browser, "at the menu")
+            type_keys(browser, "4")
+            at_an_answer = style_recalcs(browser, "at an answer")
+            if at_an_answer > STYLE_GOAL or at_the_menu > 0:
+                print("bench_page: FAIL, the page restyles more than its blink needs")
+                return 1
         finally:
             browser.close()
     finally:
@@ -103,6 +113,17 @@ def idle_cpu(browser, where):
         line += f", renderer process {(cpu_after - cpu_before) * 1000:.1f} ms"
     print(line)
     return task_ms
+
+
+def style_recalcs(browser, where):
+    """Prints and gives the style recalculations a second over IDLE_SECONDS."""
+    before = metrics(browser)["RecalcStyleCount"]
+    time.sleep(IDLE_SECONDS)
+    per_second = (metrics(browser)["RecalcStyleCount"] - before) / IDLE_SECONDS
+    goal = STYLE_GOAL if where == "at an answer" else 0
+    print(f"style recalculations {where} over {IDLE_SECONDS} s: {per_second:.1f} a second "
+          f"(goal: at most {goal})")
+    return per_second
 
 
 def metrics(browser):

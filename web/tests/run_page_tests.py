@@ -11,6 +11,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 # Each module registers its tests, which run in this order.
 import test_page  # noqa: E402,F401,I001
 import test_fit  # noqa: E402,F401
+import test_page_session  # noqa: E402,F401
+import test_page_start  # noqa: E402,F401
+import test_page_input  # noqa: E402,F401
+import test_page_chromium  # noqa: E402,F401
 from page_harness import main  # noqa: E402
 
 if __name__ == "__main__":

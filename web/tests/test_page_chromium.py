@@ -1,18 +1,18 @@
-#!/usr/bin/env python3
 """Chromium's own checks of the page, through its DevTools protocol: a phone's layout in
 emulation (390 x 844 and 844 x 390, touch, scale 3) with the answer keys as a keypad, every key
 inside the window and 44 px or more; touch keys that leave the phone's keyboard open; what the
-accessibility tree offers a screen reader; Ctrl+R for the program on a Mac.
-
-Usage: test_page_chromium.py --site BUILD/web --program BUILD/sprocketmatic --screenshots DIR
-"""
+accessibility tree offers a screen reader; Ctrl+R for the program on a Mac."""
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from page_checks import Checks, expect_stream_rows, key_event, wait_until_idle  # noqa: E402
+from browser import wait_until_idle  # noqa: E402
+from page_harness import expect_rows, test  # noqa: E402
+from page_steps import key_event  # noqa: E402
 
-check = Checks()
+# Phone emulation, touch events, the accessibility tree and another platform's name are the
+# DevTools protocol's; the other drivers have none of them.
+chromium_only = test(engines=("chromium",), why="needs the DevTools protocol")
 
 WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 PHONES = {"upright": (390, 844), "sideways": (844, 390)}
@@ -52,15 +52,15 @@ def tap(browser, key):
 
 
 def check_keys_fit(page, where):
-    boxes = page.evaluate(KEY_BOXES)
-    size = page.evaluate("({width: innerWidth, height: innerHeight})")
+    boxes = page.browser.evaluate(KEY_BOXES)
+    size = page.browser.evaluate("({width: innerWidth, height: innerHeight})")
     assert boxes, f"{where}: no touch keys"
     for b in boxes:
         assert b["width"] >= SMALLEST_KEY and b["height"] >= SMALLEST_KEY, f"{where}: small {b}"
         assert b["x"] >= 0 and b["y"] >= 0 and b["right"] <= size["width"] and \
             b["bottom"] <= size["height"], f"{where}: outside the window {size}: {b}"
         assert b["select"] == "none", f"{where}: a long press selects {b}"
-    grid = page.evaluate("""(() => {
+    grid = page.browser.evaluate("""(() => {
         const r = document.getElementById('screen').getBoundingClientRect();
         return {right: r.right, bottom: r.bottom};
     })()""")
@@ -69,7 +69,7 @@ def check_keys_fit(page, where):
     return {b["key"]: b for b in boxes}
 
 
-@check
+@chromium_only
 def a_phone_has_a_keypad_of_large_keys(page):
     b = page.browser
     try:
@@ -93,14 +93,14 @@ def a_phone_has_a_keypad_of_large_keys(page):
             for k in ("E", "Insert", "Backspace", "Enter", "Escape", "keyboard"):
                 assert k in keys, f"{name}: no {k} key among the answer keys"
             page.type("1")
-            b.screenshot(page.screenshots / f"phone-{name}-answer.png")
+            page.screenshot(f"phone-{name}-answer")
             page.type("{Enter}")
-            b.screenshot(page.screenshots / f"phone-{name}-menu.png")
+            page.screenshot(f"phone-{name}-menu")
     finally:
         off_the_phone(b)
 
 
-@check
+@chromium_only
 def touch_keys_leave_the_phone_keyboard_open(page):
     b = page.browser
     try:
@@ -115,7 +115,7 @@ def touch_keys_leave_the_phone_keyboard_open(page):
             tap(b, key)
             assert b.evaluate("document.activeElement.id") == "typing", f"{key} took the focus"
         tap(b, "Enter")
-        expect_stream_rows(page, "i{Enter}41{Ins}2{Backspace}0{Enter}", "tapped with the keyboard open")
+        expect_rows(page, "i{Enter}41{Ins}2{Backspace}0{Enter}", "tapped with the keyboard open")
     finally:
         off_the_phone(b)
 
@@ -132,7 +132,7 @@ def announced(browser):
     return browser.evaluate("document.getElementById('spoken').textContent")
 
 
-@check
+@chromium_only
 def a_screen_reader_hears_the_setup(page):
     b = page.browser
     b.call("Accessibility.enable")
@@ -177,7 +177,7 @@ def a_screen_reader_hears_the_setup(page):
         b.call("Accessibility.disable")
 
 
-@check
+@chromium_only
 def ctrl_r_is_the_programs_on_a_mac(page):
     b = page.browser
     agent = b.evaluate("navigator.userAgent")
@@ -190,7 +190,7 @@ def ctrl_r_is_the_programs_on_a_mac(page):
             {key: 'r', code: 'KeyR', ctrlKey: true, bubbles: true, cancelable: true}))""")
         assert taken, "Ctrl+R left to the browser on a Mac"
         wait_until_idle(b)
-        expect_stream_rows(page, "i{Enter}4\x12", "Ctrl+R on a Mac")
+        expect_rows(page, "i{Enter}4\x12", "Ctrl+R on a Mac")
         # Cmd+R stays the browser's.
         kept = b.evaluate("""window.dispatchEvent(new KeyboardEvent('keydown',
             {key: 'r', code: 'KeyR', metaKey: true, bubbles: true, cancelable: true}))""")
@@ -199,6 +199,3 @@ def ctrl_r_is_the_programs_on_a_mac(page):
         b.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": ""})
     key_event(b, {"key": "Escape"})  # unused: leaves the page as the next check expects
 
-
-if __name__ == "__main__":
-    sys.exit(check.main())

@@ -1,35 +1,29 @@
-#!/usr/bin/env python3
 """The page's start, in any engine: opened as a file it works (the program is inside its script),
-and whatever keeps it from starting is said in the page, with what to do.
-
-Usage: test_page_start.py --site BUILD/web --program BUILD/sprocketmatic --screenshots DIR
-"""
+and whatever keeps it from starting is said in the page, with what to do."""
 import shutil
 import sys
 import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from page_checks import (Checks, StaticServer, expect_stream_rows, navigate,  # noqa: E402
-                         settle)
-
-check = Checks()
+from browser import load  # noqa: E402
+from page_harness import expect_rows, test  # noqa: E402
 
 WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 FAILURE_SHOWN = "!document.getElementById('failure').hidden"
 FAILURE_TEXT = "document.getElementById('failure').textContent"
 
 
-@check
+@test
 def works_opened_as_a_file(page):
     with tempfile.TemporaryDirectory(prefix="sprocket-file-") as folder:
         site = Path(folder) / "web"
         shutil.copytree(page.site, site)  # as a racer's download, away from any server
-        page.load((site / "index.html").as_uri())
+        load(page.browser, (site / "index.html").as_uri())
         page.type(WORKED_EXAMPLE)
-        expect_stream_rows(page, WORKED_EXAMPLE, "opened as a file")
-        assert not page.evaluate(FAILURE_SHOWN), page.evaluate(FAILURE_TEXT)
-        page.browser.screenshot(page.screenshots / "opened-as-a-file.png")
+        expect_rows(page, WORKED_EXAMPLE, "opened as a file")
+        assert not page.browser.evaluate(FAILURE_SHOWN), page.browser.evaluate(FAILURE_TEXT)
+        page.screenshot("opened-as-a-file")
 
 
 def broken_site(site, folder, change):
@@ -68,23 +62,19 @@ FAILURES = {
 }
 
 
-@check
+@test
 def every_failure_to_start_is_said(page):
-    page.expected_errors = True  # the scripted failures throw, on purpose
     for what, (change, words) in FAILURES.items():
         with tempfile.TemporaryDirectory(prefix="sprocket-broken-") as folder:
-            server = StaticServer(broken_site(page.site, folder, change))
+            server = page.serve(broken_site(page.site, folder, change))
             try:
-                navigate(page.browser, server.url)
-                settle(page.browser, FAILURE_SHOWN, what=f"the message for {what}")
-                text = page.evaluate(FAILURE_TEXT)
+                page.browser.navigate(server.url)
+                page.browser.wait_for(FAILURE_SHOWN, what=f"the message for {what}")
+                text = page.browser.evaluate(FAILURE_TEXT)
                 for word in words:
                     assert word in text, f"{what}: {text!r} lacks {word!r}"
-                name = what.replace(" ", "-")
-                page.browser.screenshot(page.screenshots / f"failure-{name}.png")
+                page.screenshot("failure-" + what.replace(" ", "-"))
             finally:
                 server.stop()
+                page.browser.console_errors()  # the scripted failures throw, on purpose
 
-
-if __name__ == "__main__":
-    sys.exit(check.main())
