@@ -80,7 +80,6 @@ class Console {
   void Present();       // brings the platform's picture up to date
   // What the program waits for at its next wait; set by whoever starts one.
   void SetWaitKind(WaitKind kind) { wait_ = kind; }
-  WaitKind CurrentWaitKind() const { return wait_; }
   void Pause(std::chrono::milliseconds time);  // the break path's short pause
   void SetFunctionKeyLine(bool on);
   bool FunctionKeyLine() const { return functionKeyLine_; }
