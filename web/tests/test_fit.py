@@ -1,8 +1,8 @@
 """The grid fits every window, in every engine: from 320 x 240 to 2560 x 1440, both ways up,
 while the program runs (with and without touch keys) and after it has ended, the grid's box lies
-inside the viewport, the page has no horizontal scrollbar and no row is cut off at either side. A window narrower than the
-engine's own can go (WebKit's MiniBrowser stops at 447 px) is a frame of that size, which is a
-viewport of its own to the page."""
+inside the viewport, the page has no horizontal scrollbar and no row is cut off at either side.
+A window narrower than the engine's own can go (WebKit's MiniBrowser stops at 447 px) is a frame
+of that size, which is a viewport of its own to the page."""
 import sys
 from pathlib import Path
 
@@ -32,7 +32,8 @@ frame.src = 'index.html';
 </script></body></html>"""
 
 # The page's window: the frame's where there is one.
-WINDOW = "(document.getElementById('sized') ? document.getElementById('sized').contentWindow : window)"
+WINDOW = ("(document.getElementById('sized') ? document.getElementById('sized').contentWindow"
+          " : window)")
 
 # The page's script globals are not the window's properties: asked in the page's own realm.
 IDLE = WINDOW + ".eval(\"typeof SprocketPage !== 'undefined' && SprocketPage.idle()\")"
@@ -50,8 +51,8 @@ MEASURE = """((win) => {
         if (shown.width > 0 && (shown.left < box.left - 0.01 || shown.right > box.right + 0.01))
             cut.push(index + 1);
     });
-    return {viewport: [win.innerWidth, win.innerHeight], client: [root.clientWidth, root.clientHeight],
-            scrollWidth: root.scrollWidth,
+    return {viewport: [win.innerWidth, win.innerHeight],
+            client: [root.clientWidth, root.clientHeight], scrollWidth: root.scrollWidth,
             grid: [grid.left, grid.top, grid.right, grid.bottom],
             font: parseFloat(win.getComputedStyle(doc.getElementById('screen')).fontSize), cut};
 })(%s)""" % WINDOW
@@ -73,11 +74,11 @@ def problems(shown, size):
     return found
 
 
-# The states the grid is sized in: (keys typed, touch keys shown).
+# The states the grid is sized in: (keys typed, touch keys shown, what shows the state).
 STATES = {
-    "running": ("", False),
-    "touch keys at an answer": ("i{Enter}4", True),
-    "ended": ("i{Enter}{Esc}", False),
+    "running": ("", False, "doc.getElementById('end-line').hidden"),
+    "touch keys at an answer": ("i{Enter}4", True, "!doc.getElementById('touch').hidden"),
+    "ended": ("i{Enter}{Esc}", False, "!doc.getElementById('end-line').hidden"),
 }
 # Touch keys of 44 px need a window of 320 px each way: in 320 x 240 the keys alone are wider
 # than the room beside the grid, and no phone is smaller.
@@ -90,12 +91,12 @@ SETTLED = ("new Promise((done) => requestAnimationFrame(() => requestAnimationFr
 
 
 def show_at(page, size, server, state, on_page, narrowest):
-    """The page in a window of `size`, with the keys of `script` typed: the page shown before
-    (`on_page`) is resized, else loaded. Where the window cannot be that small (narrower than
-    `narrowest[0]`, the narrowest window seen), the page is loaded into a frame of that size.
-    Returns whether it is in a frame."""
+    """The page in a window of `size`, in `state`: the page shown before (`on_page`) is resized,
+    else loaded. Where the window cannot be that small (narrower than `narrowest[0]`, the
+    narrowest window seen), the page is loaded into a frame of that size. Returns whether it is
+    in a frame."""
     b = page.browser
-    script, touch = STATES[state]
+    script, touch, shows = STATES[state]
     framed = size[0] < narrowest[0]
     if not framed:
         shown = b.window_size(*size)
@@ -113,8 +114,10 @@ def show_at(page, size, server, state, on_page, narrowest):
             # What a finger's first touch does: the touch keys show, in any engine.
             b.evaluate(f"{WINDOW}.dispatchEvent(new Event('touchstart')), true")
         if script:
+            b.evaluate(f"{WINDOW}.focus(), true")  # the keys go to the frame's page
             b.press([key_press(key) for key in parse_keys(script)])
             b.wait_for(IDLE, what="the keys")
+        assert b.evaluate(f"(doc => {shows})({WINDOW}.document)"), f"not {state} at {size}"
     b.evaluate(SETTLED)  # the page has had its resize event, and laid the grid out
     return framed
 

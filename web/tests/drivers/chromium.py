@@ -98,20 +98,24 @@ class ChromiumDriver(Driver):
         return events
 
     def navigate(self, url):
-        self._wait_for_load(lambda: self.call("Page.navigate", {"url": url}))
+        # Without a loader the navigation stayed in the document (only the fragment changed).
+        self._wait_for_load(lambda: "loaderId" in self.call("Page.navigate", {"url": url}))
 
     def reload(self):
-        self._wait_for_load(lambda: self.call("Page.reload"))
+        self._wait_for_load(lambda: self.call("Page.reload") is not None)
 
     def _wait_for_load(self, start):
-        # The page that is left is marked, so that its own complete state is not taken for the
-        # new page's.
+        """Runs start(), which says whether a new document comes, and waits for it to load. The
+        page that is left is marked, so that its own complete state is not taken for the new
+        page's."""
         self.drain_events()
         with contextlib.suppress(ProtocolError):
             self.evaluate("window.sprocketLeftPage = true")
-        start()
-        self.wait_for("window.sprocketLeftPage === undefined && document.readyState === 'complete'",
-                      what="the page to load")
+        if start():
+            self.wait_for("window.sprocketLeftPage === undefined && "
+                          "document.readyState === 'complete'", what="the page to load")
+        else:
+            self.evaluate("delete window.sprocketLeftPage")
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,

@@ -20,7 +20,14 @@ DRIVER = os.environ.get("WEBKIT_WEBDRIVER", "/usr/bin/WebKitWebDriver")
 # Big enough for the largest window the tests ask for, with the browser's toolbar above it.
 SCREEN = "3000x2000x24"
 HOOK = (Path(__file__).parent / "console_hook.js").read_text(encoding="utf-8")
-READ_ERRORS = "window.sprocketConsoleErrors ? window.sprocketConsoleErrors.splice(0) : []"
+# The page's errors, and those of its frames (the fit test's narrow windows are frames).
+READ_ERRORS = """[window, ...Array.from({length: frames.length}, (_, i) => frames[i])].flatMap((w) => {
+    try {
+        return w.sprocketConsoleErrors ? w.sprocketConsoleErrors.splice(0) : [];
+    } catch (error) {
+        return [];  // a frame of another origin
+    }
+})"""
 
 
 class WebKitDriver(Driver):
