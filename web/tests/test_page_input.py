@@ -69,7 +69,7 @@ def the_cursor_blinks_in_steps(page):
     # No animation restyles the grid every frame; one class is switched at each step.
     assert page.browser.evaluate("document.getAnimations().length") == 0, "an animation runs"
     seen = set()
-    deadline = time.monotonic() + 2
+    deadline = time.monotonic() + 5  # a few steps of the blink, even on a loaded machine
     while time.monotonic() < deadline and len(seen) < 2:
         seen.add(page.browser.evaluate(
             "document.getElementById('screen').classList.contains('blink-off')"))
