@@ -147,3 +147,10 @@ def a_long_line_keeps_what_its_keys_allow(page):
     reload(page.browser)
     expect_rows(page, start + "7" * 260 + "{Enter}", "a pasted line, reloaded")
 
+
+@test
+def pasted_lines_are_typed_ahead_as_in_stream_mode(page):
+    page.load()
+    paste(page.browser, "i\r\n410\n580\n4\t1\n")  # line breaks as Enter, a tab as Tab
+    expect_rows(page, "i{Enter}410{Enter}580{Enter}4{Tab}1{Enter}", "pasted lines")
+

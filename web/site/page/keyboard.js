@@ -66,10 +66,12 @@ const PageKeyboard = (() => {
     PageSession.push(keyOf(e));
   });
 
-  // Pasted text arrives together, as typed ahead; a line break is Enter.
+  // Pasted text arrives together, as typed ahead; a line break is Enter and a tab is Tab, as in
+  // stream mode (any other control code is a key that no command uses).
+  const kTextKeys = {'\n': 'Enter', '\t': 'Tab'};
   function pushText(text) {
     for (const character of text.replace(/\r\n?/g, '\n')) {
-      PageSession.push({key: character === '\n' ? 'Enter' : character});
+      PageSession.push({key: kTextKeys[character] || character});
     }
   }
   window.addEventListener('paste', (e) => {

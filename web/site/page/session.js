@@ -11,6 +11,7 @@ const PageSession = (() => {
   let wake = null;     // resolves the program's wait for a key
   let running = true;  // false once the program has ended
   let batches = [];    // every key of this run, in the batches they arrived in
+  let keyCount = 0;    // the keys in them
   let setupBatches = 0;  // how many of them had arrived when the program last waited at the menu
   let replay = [];     // batches still to be fed back, before any new key
   let replaying = false;  // until the program waits for a new key
@@ -45,10 +46,6 @@ const PageSession = (() => {
     }
   }
 
-  function keyCount() {
-    return batches.reduce((sum, batch) => sum + batch.length, 0);
-  }
-
   function push(raw) {
     if (!running) return;
     const event = PageKeyText.normalized(raw);
@@ -60,7 +57,7 @@ const PageSession = (() => {
     } else {
       batches[batches.length - 1].push(event);
     }
-    if (keeping && keyCount() > PageKeyText.kMaxKeys) keeping = false;
+    if (++keyCount > PageKeyText.kMaxKeys) keeping = false;
     stored = false;
     queue.push(event);
     if (wake) {
@@ -92,6 +89,7 @@ const PageSession = (() => {
     replay = keys.map((batch) => batch.slice());
     replaying = replay.length > 0;
     batches = keys.map((batch) => batch.slice());
+    keyCount = batches.reduce((sum, batch) => sum + batch.length, 0);
     stored = false;
   }
 
@@ -135,6 +133,7 @@ const PageSession = (() => {
   function start() {
     running = true;
     batches = [];
+    keyCount = 0;
     setupBatches = 0;
     keeping = true;
     stored = true;
