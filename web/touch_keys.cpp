@@ -44,11 +44,23 @@ constexpr std::array<TouchKey, 13> kMenu = {
 };
 constexpr std::array<TouchKey, 1> kContinue = {TouchKey{"Continue", "Enter", {}}};
 
-constexpr TouchRow kMenuRow{"menu", kMenu, {}};
-constexpr TouchRow kUnitsRow{"units", kUnits, kTextLineKeys};
-constexpr TouchRow kAnswerRow{"answer", kKeypad, kNumberLineKeys};
-constexpr TouchRow kContinueRow{"continue", kContinue, {}};
-constexpr TouchRow kEndedRow{"ended", {}, {}};
+constexpr TouchRow kMenuRow{"menu", TouchLayout::Keys, true, kMenu, {}};
+constexpr TouchRow kUnitsRow{"units", TouchLayout::Keys, false, kUnits, kTextLineKeys};
+constexpr TouchRow kAnswerRow{"answer", TouchLayout::Keypad, false, kKeypad, kNumberLineKeys};
+constexpr TouchRow kContinueRow{"continue", TouchLayout::Wide, false, kContinue, {}};
+constexpr TouchRow kEndedRow{"ended", TouchLayout::Keys, false, {}, {}};
+
+std::string_view LayoutName(TouchLayout layout) {
+  switch (layout) {
+    case TouchLayout::Keys:
+      return "keys";
+    case TouchLayout::Keypad:
+      return "keypad";
+    case TouchLayout::Wide:
+      return "wide";
+  }
+  return "keys";
+}
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
@@ -95,6 +107,9 @@ const TouchRow& TouchRowFor(WaitKind wait) {
 std::string TouchRowJson(const TouchRow& row) {
   std::string out = "{\"name\":";
   AppendJsonString(out, row.name);
+  out += ",\"layout\":";
+  AppendJsonString(out, LayoutName(row.layout));
+  out += row.setupShown ? ",\"setup\":true" : ",\"setup\":false";
   out += ",\"groups\":[";
   for (std::span<const TouchKey> group : {row.main, row.editing}) {
     if (group.empty()) continue;

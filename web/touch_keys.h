@@ -1,6 +1,6 @@
 #pragma once
 // The rows of touch keys, one for each kind of wait. This table is the only list of them: the
-// page is sent the row to show (as JSON) and lays it out by the row's name and groups.
+// page is sent the row to show (as JSON) and lays it out and acts on it by the row's fields alone.
 
 #include <span>
 #include <string>
@@ -14,14 +14,23 @@ struct TouchKey {
   std::string_view words;  // its name for assistive technology, where the label is a glyph
 };
 
+// How the page lays a row out.
+enum class TouchLayout {
+  Keys,    // as many to a line as fit
+  Keypad,  // the main keys three to a line, as on a phone's keypad
+  Wide,    // one key across the whole width
+};
+
 struct TouchRow {
-  std::string_view name;              // the page knows the row by this name
-  std::span<const TouchKey> main;     // the row's own keys (the keypad of an answer)
+  std::string_view name;  // for the tests and for reading the page
+  TouchLayout layout = TouchLayout::Keys;
+  bool setupShown = false;         // the whole setup is on the screen (the menu): Share offers it
+  std::span<const TouchKey> main;  // the row's own keys (the keypad of an answer)
   std::span<const TouchKey> editing;  // the line keys beside or below them
 };
 
 const TouchRow& TouchRowFor(WaitKind wait);
 
-// {"name": ..., "groups": [[{"label", "key", "words"}, ...], ...]}: the main keys, then the line
-// keys, empty groups left out.
+// {"name", "layout": "keys"|"keypad"|"wide", "setup": bool, "groups": [[{"label", "key",
+// "words"}, ...], ...]}: the main keys, then the line keys, empty groups left out.
 std::string TouchRowJson(const TouchRow& row);

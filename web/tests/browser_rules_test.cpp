@@ -188,14 +188,22 @@ TEST(TouchKeys, EveryWaitHasItsRowAndTheEndHasNoKeys) {
   const TouchRow& ended = TouchRowFor(WaitKind::Ended);
   EXPECT_EQ(ended.name, "ended");
   EXPECT_TRUE(ended.main.empty() && ended.editing.empty());
-  EXPECT_EQ(TouchRowJson(ended), R"({"name":"ended","groups":[]})");
+  EXPECT_EQ(TouchRowJson(ended), R"({"name":"ended","layout":"keys","setup":false,"groups":[]})");
+  // Share offers the setup at the menu only, while the program runs.
+  for (WaitKind wait : {WaitKind::TextAnswer, WaitKind::NumberAnswer, WaitKind::AnyKey}) {
+    EXPECT_FALSE(TouchRowFor(wait).setupShown);
+  }
+  EXPECT_TRUE(TouchRowFor(WaitKind::MenuKey).setupShown);
+  EXPECT_EQ(TouchRowFor(WaitKind::NumberAnswer).layout, TouchLayout::Keypad);
+  EXPECT_EQ(TouchRowFor(WaitKind::AnyKey).layout, TouchLayout::Wide);
 }
 
 TEST(TouchKeys, JsonNamesEveryKeyInWords) {
   const std::string json = TouchRowJson(TouchRowFor(WaitKind::TextAnswer));
   EXPECT_EQ(
-      json.rfind(R"({"name":"units","groups":[[{"label":"m","key":"m","words":"m: millimetres"},)",
-                 0),
+      json.rfind(
+          R"({"name":"units","layout":"keys","setup":false,"groups":[[{"label":"m","key":"m","words":"m: millimetres"},)",
+          0),
       0U)
       << json;
   EXPECT_NE(json.find(R"({"label":"⌫","key":"Backspace","words":"Backspace"})"), std::string::npos);

@@ -73,7 +73,7 @@ const PageSession = (() => {
 
   function keyArrived() {
     if (queue.length) return Promise.resolve();
-    if (PageTouchKeys.shown === 'menu') setupBatches = batches.length - replay.length;
+    if (PageTouchKeys.setupShown) setupBatches = batches.length - replay.length;
     if (replay.length) {
       for (const event of replay.shift()) queue.push(event);
       return Promise.resolve();
@@ -147,7 +147,7 @@ const PageSession = (() => {
   // The keys of the setup as the menu last showed it: all of them at the menu, the ones before
   // the end once the program has ended.
   function setupKeys() {
-    return batches.slice(0, running && PageTouchKeys.shown === 'menu' ? batches.length
+    return batches.slice(0, running && PageTouchKeys.setupShown ? batches.length
                                                                         : setupBatches);
   }
 

@@ -14,9 +14,10 @@ const PageShare = (() => {
     return base + kPrefix + encodeURIComponent(PageKeyText.encode(PageSession.setupKeys()));
   }
 
-  // After each frame: offered at the menu and after the end, when there is a setup to share.
-  function update(rowName) {
-    const offered = (rowName === 'menu' || rowName === 'ended') &&
+  // After each frame: offered where the setup is on the screen (the menu) and after the end, when
+  // there is a setup to share.
+  function update() {
+    const offered = (PageTouchKeys.setupShown || !PageSession.running) &&
         PageSession.setupKeys().length > 0;
     if (offered !== links.classList.contains('offered')) {
       links.classList.toggle('offered', offered);

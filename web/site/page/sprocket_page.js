@@ -11,7 +11,7 @@ const SprocketPage = (() => {
   }
 
   function frameDone() {
-    PageShare.update(PageTouchKeys.shown);
+    PageShare.update();
     PageFigures.frameShown(PageSession.keysLeft);
     PageBlink.follow();
     // Replayed keys show their last screen only.
@@ -20,7 +20,7 @@ const SprocketPage = (() => {
 
   function ended(programError) {
     PageEnd.ended(programError);
-    PageShare.update('ended');
+    PageShare.update();
   }
 
   // For tests and benchmarks: the program waits for a key and none is queued, or it has ended.

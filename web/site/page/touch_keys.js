@@ -8,6 +8,7 @@ const PageTouchKeys = (() => {
   const kGroupClasses = ['main', 'editing'];
 
   let shown = '';  // the name of the row shown ('' before the first frame)
+  let setupShown = false;  // the row says the whole setup is on the screen
 
   function button(k) {
     const b = document.createElement('button');
@@ -26,11 +27,12 @@ const PageTouchKeys = (() => {
     return b;
   }
 
-  // row: the JSON of the row, {name, groups: [[{label, key, words}, ...], ...]}.
+  // The JSON of the row: {name, layout, setup, groups: [[{label, key, words}, ...], ...]}.
   function show(json) {
     const row = JSON.parse(json);
     shown = row.name;
-    touch.dataset.row = row.name;
+    setupShown = row.setup;
+    touch.dataset.layout = row.layout;
     touch.replaceChildren();
     row.groups.forEach((keys, n) => {
       const group = document.createElement('div');
@@ -57,5 +59,5 @@ const PageTouchKeys = (() => {
   window.addEventListener('touchstart', () => wanted || use(true), {passive: true});
   use(coarsePointer.matches);
 
-  return {show, refresh, get shown() { return shown; }};
+  return {show, refresh, get shown() { return shown; }, get setupShown() { return setupShown; }};
 })();
