@@ -200,11 +200,8 @@ TEST(TouchKeys, EveryWaitHasItsRowAndTheEndHasNoKeys) {
 
 TEST(TouchKeys, JsonNamesEveryKeyInWords) {
   const std::string json = TouchRowJson(TouchRowFor(WaitKind::TextAnswer));
-  EXPECT_EQ(
-      json.rfind(
-          R"({"name":"units","layout":"keys","setup":false,"groups":[[{"label":"m","key":"m","words":"m: millimetres"},)",
-          0),
-      0U)
+  const std::string start = R"({"name":"units","layout":"keys","setup":false,"groups":[[)";
+  EXPECT_TRUE(json.starts_with(start + R"({"label":"m","key":"m","words":"m: millimetres"},)"))
       << json;
   EXPECT_NE(json.find(R"({"label":"⌫","key":"Backspace","words":"Backspace"})"), std::string::npos);
   EXPECT_NE(json.find(R"({"label":"abc","key":"","words":"Phone keyboard"})"), std::string::npos);

@@ -77,6 +77,7 @@ def the_cursor_blinks_in_steps(page):
     assert seen == {True, False}, f"the cursor does not blink: {seen}"
     # At the menu nothing blinks: the grid stays as it is.
     page.type("{Enter}")
-    assert page.browser.evaluate("!document.getElementById('screen').classList.contains('blink-off')")
+    blinking = "document.getElementById('screen').classList.contains('blink-off')"
+    assert not page.browser.evaluate(blinking), "a blink step at the menu"
     assert page.browser.evaluate("document.getAnimations().length") == 0
 

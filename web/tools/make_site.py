@@ -17,8 +17,8 @@ COPIED_FILES = ["index.html", "style.css", "manifest.webmanifest"]
 # The page's script, page.js, is joined from these in this order (each uses only those before it
 # as it loads): one classic script, since module scripts do not load from a file opened directly.
 PAGE_SCRIPT_PARTS = ["failure.js", "figures.js", "key_text.js", "session.js", "grid.js",
-                     "blink.js", "spoken.js", "keyboard.js", "touch_keys.js", "sound.js", "share.js",
-                     "end.js", "sprocket_page.js"]
+                     "blink.js", "spoken.js", "keyboard.js", "touch_keys.js", "sound.js",
+                     "share.js", "end.js", "sprocket_page.js"]
 
 
 def png(size, pixel):

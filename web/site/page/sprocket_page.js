@@ -41,9 +41,10 @@ const SprocketPage = (() => {
   program.addEventListener('error', PageFailure.programNotLoaded);
   document.body.appendChild(program);
 
-  return {takeKey: PageSession.takeKey, keyArrived: PageSession.keyArrived, showRow, touchRow: PageTouchKeys.show,
-          frameDone, bell: PageSound.bell, ended, restartPressed: PageEnd.restartPressed, idle,
-          stats: PageFigures.stats, get touchKeys() { return PageTouchKeys.shown; }};
+  return {takeKey: PageSession.takeKey, keyArrived: PageSession.keyArrived, showRow,
+          touchRow: PageTouchKeys.show, frameDone, bell: PageSound.bell, ended,
+          restartPressed: PageEnd.restartPressed, idle, stats: PageFigures.stats,
+          get touchKeys() { return PageTouchKeys.shown; }};
 })();
 
 // Installing and working offline need a server: a page opened as a file has neither, and its
