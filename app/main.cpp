@@ -1,7 +1,9 @@
 // The entry point: answers --help and --version, picks the platform, runs the program, reports a
 // program error after the terminal is restored.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -9,8 +11,10 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
+#include "app/version.h"
 #include "console/program_end.h"
-#include "platform/terminal_or_stream.h"
+#include "platform/printable_text.h"
+#include "platform/terminal/terminal_or_stream.h"
 #include "screens/program.h"
 
 namespace {
@@ -18,9 +22,21 @@ namespace {
 // Exit status for a command line the program does not take, as the usual tools give it.
 constexpr int kUsageStatus = 2;
 
-int Print(std::FILE* stream, const std::string& text, int status) {
-  std::fputs(text.c_str(), stream);
-  return std::fflush(stream) == 0 ? status : 1;
+// --help and --version: a text that cannot be written (a full device, a closed standard output)
+// is said on standard error and is not success, as for the final screen.
+int PrintOnStandardOutput(const std::string& text, const char* what) {
+  if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "%s: %s could not be written to standard output: %s\n",
+               std::string(kProgramName).c_str(), what, std::strerror(error));
+  return kStandardStreamFailedStatus;
+}
+
+// The refusal: where standard error cannot take it either, there is no one left to tell.
+int Refuse(const std::string& argument) {
+  std::fputs(RefusalText(argument).c_str(), stderr);
+  std::fflush(stderr);
+  return kUsageStatus;
 }
 
 }  // namespace
@@ -30,11 +46,12 @@ int main(int argc, char** argv) {
   const CommandLine line = ParseCommandLine(arguments);
   switch (line.action) {
     case CommandLineAction::ShowHelp:
-      return Print(stdout, HelpText(), 0);
+      return PrintOnStandardOutput(HelpText(), "the help");
     case CommandLineAction::ShowVersion:
-      return Print(stdout, VersionText(), 0);
+      return PrintOnStandardOutput(VersionText(), "the version");
     case CommandLineAction::Refuse:
-      return Print(stderr, RefusalText(line.refused), kUsageStatus);
+      // The argument may hold anything: shown as it is, it could drive the terminal.
+      return Refuse(PrintableText(line.refused));
     case CommandLineAction::Run:
       break;
   }

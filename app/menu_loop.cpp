@@ -37,6 +37,7 @@ void MenuLoop(Program& program) {
     const std::string key = console.KeyPoll();
     if (key.empty()) {
       // Nothing waiting: block until input arrives instead of spinning on the poll.
+      console.SetWaitKind(WaitKind::MenuKey);
       console.WaitForInput();
       continue;
     }

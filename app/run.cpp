@@ -3,19 +3,15 @@
 #include <exception>
 #include <string>
 
-#include "app/menu_loop.h"
 #include "app/start_up.h"
 #include "console/platform.h"
 #include "console/program_end.h"
 #include "screens/program.h"
 
-namespace {
-
-template <typename Body>
-RunOutcome Run(Program& program, Body body) {
+RunOutcome RunFrom(Program& program, void (*entry)(Program&)) {
   RunOutcome outcome;
   try {
-    body();
+    entry(program);
   } catch (const ProgramEnd& end) {
     outcome.exitStatus = end.exitStatus;
   } catch (const ProgramError& error) {
@@ -36,15 +32,4 @@ RunOutcome Run(Program& program, Body body) {
   return outcome;
 }
 
-}  // namespace
-
-RunOutcome RunProgram(Program& program) {
-  return Run(program, [&] { StartUp(program); });
-}
-
-RunOutcome RunMenuOnly(Program& program) {
-  return Run(program, [&] {
-    program.console.SetColours(15, 0);
-    MenuLoop(program);
-  });
-}
+RunOutcome RunProgram(Program& program) { return RunFrom(program, StartUp); }

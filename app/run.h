@@ -11,7 +11,7 @@ struct RunOutcome {
   std::optional<std::string> programError;  // "Illegal function call" and the like
 };
 
-// Runs the program from StartUp to its end and hands the final screen to the platform.
+// Runs the program from entry to its end and hands the final screen to the platform.
+RunOutcome RunFrom(Program& program, void (*entry)(Program&));
+// The same from StartUp, as the entry point runs it.
 RunOutcome RunProgram(Program& program);
-// The same, but entering the menu loop directly with the record as it stands (for tests).
-RunOutcome RunMenuOnly(Program& program);

@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/run.h"
-#include "platform/scripted_platform.h"
 #include "screens/kart_setup.h"
 #include "screens/program.h"
+#include "support/menu_only.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

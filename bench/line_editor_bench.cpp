@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "console/console.h"
 #include "console/line_editor.h"
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ class KeyAlwaysWaiting : public Platform {
  public:
   std::optional<KeyPress> TakeKey() override { return KeyPress{' ', 0x39}; }
   void WaitForInput() override {}
-  void Show(const TextScreen& /*screen*/) override {}
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override {}
   void Bell() override {}
   void Pause(std::chrono::milliseconds /*time*/) override {}
   void Finish(const TextScreen& /*finalScreen*/) override {}

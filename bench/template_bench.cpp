@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "console/template.h"
-#include "platform/scripted_platform.h"
 #include "screens/table_row.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 function(sprocket_layer target folder)
   cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "" "SOURCES;LINKS")
   set(view ${PROJECT_BINARY_DIR}/layers/${folder})
-  file(MAKE_DIRECTORY ${view})
+  get_filename_component(parent ${view}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
   file(REMOVE ${view}/${folder})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
   list(TRANSFORM LAYER_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
@@ -13,3 +14,21 @@ function(sprocket_layer target folder)
   target_include_directories(${target} PUBLIC ${view})
   target_link_libraries(${target} PUBLIC ${LAYER_LINKS})
 endfunction()
+
+# Curses is seen by platform/terminal/ alone: its macros clash with ordinary names. Every target
+# finds these stand-ins before the system's headers, and each one stops the build unless the
+# target is the terminal layer (CURSES_LAYER defined), for which it passes the real header on.
+set(no_curses ${PROJECT_BINARY_DIR}/no-curses)
+foreach(header curses.h ncurses.h term.h termcap.h unctrl.h panel.h menu.h form.h
+               ncursesw/curses.h ncursesw/ncurses.h ncursesw/term.h ncursesw/termcap.h
+               ncursesw/unctrl.h ncursesw/panel.h ncursesw/menu.h ncursesw/form.h)
+  file(CONFIGURE OUTPUT ${no_curses}/${header} CONTENT "#pragma once
+#ifndef CURSES_LAYER
+#error \"curses headers are included in platform/terminal/ only\"
+#else
+#pragma GCC system_header
+#include_next <${header}>
+#endif
+")
+endforeach()
+include_directories(BEFORE ${no_curses})

@@ -4,7 +4,7 @@
 option(FUZZING "Build the libFuzzer targets of fuzz/ (needs clang)" OFF)
 
 add_executable(key_storm soak/key_storm.cpp)
-target_link_libraries(key_storm PRIVATE sprocket_core)
+target_link_libraries(key_storm PRIVATE sprocket_test_support)
 # soak/ stands outside the layers: it reaches them from the source root.
 target_include_directories(key_storm PRIVATE ${PROJECT_SOURCE_DIR})
 set_target_properties(key_storm PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

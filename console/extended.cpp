@@ -9,7 +9,7 @@
 namespace {
 
 // A compiler extension (GCC and clang), marked as one so that -Wpedantic accepts it.
-__extension__ using Wide = unsigned __int128;
+__extension__ using Uint128 = unsigned __int128;
 
 // std::bit_cast, which not every standard library has yet (emscripten's): the same bits as another
 // type of the same size.
@@ -53,7 +53,7 @@ struct Rounded {
   int lowestBit;
 };
 
-int BitLength(Wide m) {
+int BitLength(Uint128 m) {
   const auto high = static_cast<std::uint64_t>(m >> 64);
   if (high != 0) return 128 - std::countl_zero(high);
   return 64 - std::countl_zero(static_cast<std::uint64_t>(m));
@@ -61,10 +61,10 @@ int BitLength(Wide m) {
 
 // Rounds m * 2^exponent, plus less than one unit of m's last bit when sticky, to the format's
 // precision, to nearest with ties to even. m is not zero.
-Rounded RoundToNearestEven(Wide m, int exponent, bool sticky, const Format& format) {
+Rounded RoundToNearestEven(Uint128 m, int exponent, bool sticky, const Format& format) {
   int lowestBit = std::max(exponent + BitLength(m) - format.precision, format.smallestBit);
   const int drop = lowestBit - exponent;
-  Wide kept = 0;
+  Uint128 kept = 0;
   bool half = false;
   bool rest = sticky;
   if (drop <= 0) {
@@ -75,7 +75,7 @@ Rounded RoundToNearestEven(Wide m, int exponent, bool sticky, const Format& form
   } else {
     kept = drop == 128 ? 0 : m >> drop;
     half = ((m >> (drop - 1)) & 1) != 0;
-    const Wide below = (Wide{1} << (drop - 1)) - 1;
+    const Uint128 below = (Uint128{1} << (drop - 1)) - 1;
     rest = rest || (m & below) != 0;
   }
   if (half && (rest || (kept & 1) != 0)) ++kept;
@@ -104,7 +104,7 @@ Extended DefaultNaN() {
 }
 
 // (m, plus less than one unit of its last bit when sticky) * 2^exponent as an extended value.
-Extended Pack(bool negative, Wide m, int exponent, bool sticky) {
+Extended Pack(bool negative, Uint128 m, int exponent, bool sticky) {
   const std::uint16_t sign = negative ? kSignBit : 0;
   if (m == 0) return Extended::FromBits(sign, 0);  // an exact zero; sticky comes with m > 0
   const Rounded r = RoundToNearestEven(m, exponent, sticky, kExtended);
@@ -152,19 +152,19 @@ Extended AddFinite(Unpacked a, Unpacked b) {
   }
   // 63 bits of room below both significands; bits of b shifted out are kept as one sticky bit
   // in the lowest place, which lies far below any rounding boundary of the result.
-  const Wide big = Wide{a.significand} << 63;
+  const Uint128 big = Uint128{a.significand} << 63;
   const unsigned distance = static_cast<unsigned>(a.exponent - b.exponent);
-  Wide small = 0;
+  Uint128 small = 0;
   if (distance >= 127) {
     small = 1;
   } else {
-    const Wide shifted = Wide{b.significand} << 63;
+    const Uint128 shifted = Uint128{b.significand} << 63;
     small = shifted >> distance;
     if ((small << distance) != shifted) small |= 1;
   }
   const int exponent = a.exponent - 63;
   if (a.negative == b.negative) return Pack(a.negative, big + small, exponent, false);
-  const Wide difference = big - small;
+  const Uint128 difference = big - small;
   if (difference == 0) return Extended{};  // x - x is +0 when rounding to nearest
   return Pack(a.negative, difference, exponent, false);
 }
@@ -260,7 +260,7 @@ Extended operator*(Extended a, Extended b) {
   if (IsZero(a) || IsZero(b)) return negative ? -Extended{} : Extended{};
   const Unpacked x = Unpack(a);
   const Unpacked y = Unpack(b);
-  return Pack(negative, Wide{x.significand} * y.significand, x.exponent + y.exponent, false);
+  return Pack(negative, Uint128{x.significand} * y.significand, x.exponent + y.exponent, false);
 }
 
 Extended operator/(Extended a, Extended b) {
@@ -274,9 +274,9 @@ Extended operator/(Extended a, Extended b) {
   const Unpacked y = Unpack(b);
   // 64 or 65 quotient bits from one wide division, two more by long division of the remainder,
   // then what remains as the sticky bit.
-  const Wide numerator = Wide{x.significand} << 64;
-  Wide quotient = numerator / y.significand;
-  Wide remainder = numerator - quotient * y.significand;
+  const Uint128 numerator = Uint128{x.significand} << 64;
+  Uint128 quotient = numerator / y.significand;
+  Uint128 remainder = numerator - quotient * y.significand;
   for (int bit = 0; bit < 2; ++bit) {
     remainder <<= 1;
     quotient <<= 1;
@@ -298,7 +298,7 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
   if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
   if (IsZero(a) && IsZero(b)) return std::partial_ordering::equivalent;
   const auto magnitude = [](Extended x) {
-    return Wide{static_cast<std::uint64_t>(BiasedOf(x))} << 64 | x.Significand();
+    return Uint128{static_cast<std::uint64_t>(BiasedOf(x))} << 64 | x.Significand();
   };
   const bool aNegative = IsNegative(a) && !IsZero(a);
   const bool bNegative = IsNegative(b) && !IsZero(b);
@@ -326,6 +326,11 @@ Extended Floor(Extended value) {
 Extended ScaledByPowerOfTwo(Extended value, int exponent) {
   if (value.IsNaN()) return Quiet(value);
   if (IsInfinity(value) || IsZero(value)) return value;
+  // Beyond the span of every finite value, from the smallest subnormal's bit to the largest
+  // value's top bit, any scale gives zero or infinity: clamped there, the sums below stay far
+  // from int's limits.
+  constexpr int kSaturating = 2 * (kExtended.exponentBias - kExtended.smallestBit);
+  exponent = std::clamp(exponent, -kSaturating, kSaturating);
   const Unpacked u = Unpack(value);
   return Pack(u.negative, u.significand, u.exponent + exponent, false);
 }

@@ -8,13 +8,24 @@
 #include <concepts>
 #include <cstdint>
 
+// The integer types an Extended is made from exactly: the standard signed and unsigned ones,
+// none wider than 64 bits. Named one by one, so that a compiler's extension (__int128, which
+// std::integral takes in GNU dialects), bool and the character types are not among them.
+template <typename T>
+concept ExactInteger =
+    std::same_as<T, signed char> || std::same_as<T, short> || std::same_as<T, int> ||
+    std::same_as<T, long> || std::same_as<T, long long> || std::same_as<T, unsigned char> ||
+    std::same_as<T, unsigned short> || std::same_as<T, unsigned> ||
+    std::same_as<T, unsigned long> || std::same_as<T, unsigned long long>;
+
 class Extended {
  public:
   constexpr Extended() = default;  // +0
   // Exact: every integer of up to 64 bits, every single and every double has a 64-bit form.
   // Implicit, so that the formulas mix singles and literals with extended values as written.
-  template <std::integral Integer>
+  template <ExactInteger Integer>
   constexpr Extended(Integer value) {
+    static_assert(sizeof(Integer) <= sizeof(std::uint64_t));
     const bool negative = value < 0;
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
     if (negative) magnitude = 0 - magnitude;
@@ -22,6 +33,10 @@ class Extended {
   }
   Extended(float value);
   Extended(double value);
+  // Any other type (a wider integer, long double, bool, a character) is refused, rather than
+  // converted to a float or a double on the way.
+  template <typename Other>
+  Extended(Other value) = delete;
 
   // Rounded to nearest, ties to even, as storing does; beyond the range the result is infinite.
   explicit operator float() const;

@@ -9,7 +9,7 @@ struct KeyPress {
   std::uint8_t scanCode = 0;   // meaningful only when character is 0
 
   static constexpr KeyPress Char(std::uint8_t c) { return {c, 0}; }
-  static constexpr KeyPress Extended(std::uint8_t scan) { return {0, scan}; }
+  static constexpr KeyPress ScanCode(std::uint8_t scan) { return {0, scan}; }
 
   bool HasCharacter() const { return character != 0; }
   // What KeyPoll returns for it: one character, or NUL followed by the scan code (two NULs for
@@ -58,5 +58,5 @@ inline constexpr std::uint8_t F12 = 134;
 inline constexpr std::uint8_t Unused = 255;
 }  // namespace scan
 
-inline constexpr KeyPress kUnusedKey = KeyPress::Extended(scan::Unused);
-inline constexpr KeyPress kCtrlBreak = KeyPress::Extended(scan::CtrlBreak);
+inline constexpr KeyPress kUnusedKey = KeyPress::ScanCode(scan::Unused);
+inline constexpr KeyPress kCtrlBreak = KeyPress::ScanCode(scan::CtrlBreak);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ class LineEditor {
       if (effect.mode == ModeChange::Off) insertMode_ = false;
       if (effect.mode == ModeChange::Toggled) insertMode_ = !insertMode_;
       if (effect.action == Action::Accept) return line_;
-      Carry(effect.action, key);
+      Perform(effect.action, key);
     }
   }
 
@@ -150,7 +150,7 @@ class LineEditor {
     int column;
   };
 
-  void Carry(Action action, KeyPress key) {
+  void Perform(Action action, KeyPress key) {
     switch (action) {
       case Action::Store:
         Put(Gather(key));
@@ -355,6 +355,7 @@ class LineEditor {
     console_.WriteText("*Break*");
     console_.NewLine();
     console_.WriteText("Press any key to return to system");
+    console_.SetWaitKind(WaitKind::AnyKey);
     console_.Present();
     console_.Pause(kBreakPause);
     console_.DiscardTypedAhead();

@@ -1,8 +1,8 @@
 #include "console/line_input.h"
 
+#include "console/console.h"
 #include "console/line_editor.h"
 #include "console/number_parse.h"
-#include "console/screen.h"
 #include "console/text_answer.h"
 
 namespace {
@@ -25,10 +25,11 @@ void PrintFailureLines(Console& console, AnswerError error) {
 // The question flow: prompt, "? ", the edited line, the line end, the conversion; a refused line
 // is reported and the question asked again.
 template <typename Convert>
-auto Ask(Console& console, std::string_view prompt, Convert convert) {
+auto Ask(Console& console, std::string_view prompt, WaitKind kind, Convert convert) {
   for (;;) {
     console.WriteText(prompt);
     console.WriteText("? ");
+    console.SetWaitKind(kind);
     const std::string line = EditLine(console);
     console.NewLine();
     auto answer = convert(line);
@@ -40,9 +41,9 @@ auto Ask(Console& console, std::string_view prompt, Convert convert) {
 }  // namespace
 
 std::string ReadText(Console& console, std::string_view prompt) {
-  return Ask(console, prompt, ParseText).text;
+  return Ask(console, prompt, WaitKind::TextAnswer, ParseText).text;
 }
 
 Single ReadNumber(Console& console, std::string_view prompt) {
-  return Ask(console, prompt, ParseNumber).value;
+  return Ask(console, prompt, WaitKind::NumberAnswer, ParseNumber).value;
 }

@@ -11,6 +11,16 @@
 
 struct TextScreen;
 
+// What the program waits for when it shows the model: a platform that offers keys of its own (the
+// browser's touch keys) chooses them from this, never from the screen's words.
+enum class WaitKind {
+  MenuKey,       // a key of the menu
+  TextAnswer,    // a text answer being typed (the unit question)
+  NumberAnswer,  // a number answer being typed
+  AnyKey,        // any key continues (a table, a page, a message, the break path)
+  Ended,         // the program has ended: the final screen
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -20,8 +30,8 @@ class Platform {
   // Blocks, without spinning, until a key may be waiting. Throws ProgramEnd when the input has
   // ended (the end of stream input, SIGTERM, SIGHUP, a closed terminal).
   virtual void WaitForInput() = 0;
-  // Shows the model: cells, cursor position, visibility and shape.
-  virtual void Show(const TextScreen& screen) = 0;
+  // Shows the model (cells, cursor position, visibility and shape) and what the program waits for.
+  virtual void Show(const TextScreen& screen, WaitKind wait) = 0;
   virtual void Bell() = 0;
   virtual void Pause(std::chrono::milliseconds time) = 0;
   // The program has ended with this final screen: restore the terminal, and write the final screen

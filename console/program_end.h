@@ -23,5 +23,8 @@ inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
 inline constexpr int kProgramErrorStatus = 1;
 // Anything else went wrong inside (no memory, a failing system call): the sysexits.h convention.
 inline constexpr int kInternalErrorStatus = 70;
-// The program ended normally but its final screen could not be written to standard output.
-inline constexpr int kFinalScreenLostStatus = 74;
+// A standard stream failed, the sysexits.h convention for an input or output error: standard input
+// could not be read, or what was due on standard output (the final screen, --help, --version)
+// could not be written there.
+inline constexpr int kStandardStreamFailedStatus = 74;
+inline constexpr int kFinalScreenLostStatus = kStandardStreamFailedStatus;

@@ -1,7 +1,7 @@
 #include "console/template.h"
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 
 void TemplateFormatter::BeginTemplate(std::string_view text) {
   template_ = text;

@@ -8,11 +8,11 @@
 #include <span>
 #include <vector>
 
+#include "console/console.h"
 #include "console/key.h"
-#include "console/screen.h"
 #include "fuzz/fuzz_target.h"
-#include "platform/scripted_platform.h"
 #include "soak/invariants.h"
+#include "tests/support/scripted_platform.h"
 
 // Each byte is a character key, except NUL, whose next byte is the scan code of a key without a
 // character (NUL NUL is Ctrl-Break). An upper-case N is typed as a lower-case one, so that no typed
@@ -23,7 +23,7 @@ inline std::vector<KeyPress> KeysFromBytes(std::span<const std::uint8_t> bytes) 
     if (bytes[i] != 0) {
       keys.push_back(KeyPress::Char(bytes[i] == 'N' ? 'n' : bytes[i]));
     } else if (i + 1 < bytes.size()) {
-      keys.push_back(KeyPress::Extended(bytes[++i]));
+      keys.push_back(KeyPress::ScanCode(bytes[++i]));
     }
   }
   return keys;

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
+#include "console/console.h"
 #include "console/line_editor.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WatchedPlatform platform([&](std::deque<KeyPress>& batch) {
     if (next >= keys.size()) return false;
     for (; next < keys.size(); ++next) {
-      if (keys[next] == KeyPress::Extended(kWaitHere)) {
+      if (keys[next] == KeyPress::ScanCode(kWaitHere)) {
         ++next;
         break;
       }

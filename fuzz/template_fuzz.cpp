@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "console/template.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/scripted_platform.h"
+#include "tests/support/scripted_platform.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 

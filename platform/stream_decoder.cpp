@@ -102,7 +102,7 @@ void StreamDecoder::Ground(std::uint8_t byte, std::vector<KeyPress>& keys) {
       keys.push_back(KeyPress::Char(code::Backspace));
       return;
     case 0x00:
-      keys.push_back(KeyPress::Extended(scan::Ctrl2));
+      keys.push_back(KeyPress::ScanCode(scan::Ctrl2));
       return;
     case code::Esc:
       state_ = State::Escape;

@@ -3,12 +3,14 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name too
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "platform/final_screen.h"
 #include "platform/stream_decoder.h"
 
@@ -30,7 +32,7 @@ class StreamPlatform : public Platform {
   }
 
   // Nothing is written while the program runs.
-  void Show(const TextScreen& /*screen*/) override {}
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override {}
   void Bell() override {}
   void Pause(std::chrono::milliseconds /*time*/) override {}
 
@@ -66,11 +68,19 @@ class StreamPlatform : public Platform {
         (void)poll(&fd, 1, -1);
         continue;
       }
-      // The end of the input, or an input that cannot be read any more.
+      if (n < 0) Unreadable(errno);
       decoder_.EndOfInput(keys_);
       ended_ = true;
       return;
     }
+  }
+
+  // A read that fails (standard input a directory, an I/O error) is not the end of the input:
+  // the program ends, and says why, with the status of a failed standard stream.
+  [[noreturn]] static void Unreadable(int error) {
+    std::fprintf(stderr, "%s: the keys could not be read from standard input: %s\n",
+                 program_invocation_short_name, std::strerror(error));
+    throw ProgramEnd{kStandardStreamFailedStatus};
   }
 
   int in_, out_;

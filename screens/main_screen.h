@@ -1,7 +1,7 @@
 #pragma once
 // The main screen: banner, status panel with the current values, menu panel.
 
-#include "console/screen.h"
+#include "console/console.h"
 
 struct Program;
 

@@ -1,6 +1,6 @@
 #include "screens/page_end.h"
 
-#include "console/screen.h"
+#include "console/console.h"
 
 void EndPage(Console& console) {
   console.MoveCursor(Row(23), Column(23));

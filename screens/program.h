@@ -2,9 +2,8 @@
 // The run's state in one context object: no mutable globals, so tests run whole sessions
 // in-process, side by side. Every screen draws through it.
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "screens/kart_setup.h"
-#include "screens/table_row.h"
 
 class Platform;
 
@@ -13,5 +12,4 @@ struct Program {
   Platform& platform;
   Console console;
   KartSetup setup;
-  RowCells rowCells{};
 };

@@ -44,7 +44,7 @@ void ShowRatioChart(Program& program) {
 
   PrintTemplated(console, kColumnHeadings, ColumnHeadingValues(firstM, 1), LineEnd::Yes);
 
-  RowCells& cells = program.rowCells;
+  RowCells cells{};
   Single r = firstR;
   while (r <= lastR) {
     Single m = firstM;

@@ -62,7 +62,7 @@ void ShowSpeedTable(Program& program) {
   PrintTemplated(console, kColumnHeadings, ColumnHeadingValues(firstSpeed, columns.step),
                  LineEnd::Yes);
 
-  RowCells& cells = program.rowCells;
+  RowCells cells{};
   Single n = firstN;
   while (n <= lastN) {
     Single v = firstSpeed;

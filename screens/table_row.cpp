@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "console/template.h"
 
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,

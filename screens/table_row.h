@@ -9,7 +9,7 @@
 
 class Console;
 
-// The twelve cells of the table row being printed, shared by the speed table and the ratio chart.
+// The twelve cells of one table row, of the speed table or the ratio chart.
 using RowCells = std::array<Single, 12>;
 
 // A line of 80 blanks, and the twelve column headings (speeds or driven teeth) over the cells.

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "tests/support/non_finite.h"
 
 [[noreturn]] inline void Violated(const char* what, const char* file, int line) {

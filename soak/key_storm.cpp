@@ -57,20 +57,20 @@ class KeyStorm {
       batch.push_back(KeyPress::Char(OneOf("0123456789.-+eEdD &%!#@")));
     } else if (roll < 750) {
       static constexpr KeyPress kEditing[] = {KeyPress::Char(8),
-                                              KeyPress::Extended(scan::Del),
-                                              KeyPress::Extended(scan::Left),
-                                              KeyPress::Extended(scan::Right),
-                                              KeyPress::Extended(scan::Home),
-                                              KeyPress::Extended(scan::End),
-                                              KeyPress::Extended(scan::Ins),
+                                              KeyPress::ScanCode(scan::Del),
+                                              KeyPress::ScanCode(scan::Left),
+                                              KeyPress::ScanCode(scan::Right),
+                                              KeyPress::ScanCode(scan::Home),
+                                              KeyPress::ScanCode(scan::End),
+                                              KeyPress::ScanCode(scan::Ins),
                                               KeyPress::Char(5),
                                               KeyPress::Char(9),
                                               KeyPress::Char(18),
                                               KeyPress::Char(20),
                                               KeyPress::Char(21),
                                               KeyPress::Char(27),
-                                              KeyPress::Extended(scan::CtrlLeft),
-                                              KeyPress::Extended(scan::CtrlRight)};
+                                              KeyPress::ScanCode(scan::CtrlLeft),
+                                              KeyPress::ScanCode(scan::CtrlRight)};
       batch.push_back(kEditing[Pick(std::size(kEditing))]);
     } else if (roll < 900) {
       batch.push_back(KeyPress::Char('\r'));
@@ -80,7 +80,7 @@ class KeyStorm {
     } else if (roll < 999) {
       // Any other key, character or not, except an upper-case N (no typed text may spell "INF").
       const auto code = static_cast<std::uint8_t>(Pick(256));
-      batch.push_back(code == 0 ? KeyPress::Extended(static_cast<std::uint8_t>(Pick(256)))
+      batch.push_back(code == 0 ? KeyPress::ScanCode(static_cast<std::uint8_t>(Pick(256)))
                                 : KeyPress::Char(code == 'N' ? 'n' : code));
     } else {
       batch.push_back(KeyPress::Char(3));  // Ctrl+C

@@ -14,11 +14,11 @@
 #include "app/run.h"
 #include "console/platform.h"
 #include "console/program_end.h"
-#include "platform/scripted_platform.h"
 #include "screens/main_screen.h"
 #include "screens/program.h"
 #include "soak/invariants.h"
 #include "tests/support/non_finite.h"
+#include "tests/support/scripted_platform.h"
 
 class WatchedPlatform : public Platform {
  public:
@@ -43,7 +43,7 @@ class WatchedPlatform : public Platform {
     Step();
     if (waiting_.empty() && !nextBatch_(waiting_)) throw ProgramEnd{0};
   }
-  void Show(const TextScreen& /*screen*/) override { Step(); }
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override { Step(); }
   void Bell() override { Step(); }
   void Pause(std::chrono::milliseconds /*time*/) override { Step(); }
   void Finish(const TextScreen& finalScreen) override {

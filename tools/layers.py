@@ -27,7 +27,8 @@ def main():
     for folder in sorted(ALLOWED):
         deps[folder] = set()
         for path in sorted((root / folder).rglob('*')):
-            if path.suffix not in ('.h', '.cpp'):
+            # A layer's own tests (web/tests) reach anything, as the test folders do.
+            if path.suffix not in ('.h', '.cpp') or 'tests' in path.relative_to(root).parts[1:]:
                 continue
             for number, line in enumerate(path.read_text(errors='replace').splitlines(), 1):
                 match = INCLUDE.match(line)

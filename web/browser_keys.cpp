@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 
 struct NamedKey {
   std::string_view name;

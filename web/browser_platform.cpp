@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "web/browser_keys.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
@@ -19,9 +19,8 @@ EM_ASYNC_JS(void, PageWaitForKey, (), { await SprocketPage.keyArrived(); });
 EM_JS(void, PageShowRow, (int row, const char* markup), {
   SprocketPage.showRow(row, UTF8ToString(markup));
 });
-EM_JS(void, PageFrameDone, (const char* touchKeys), {
-  SprocketPage.frameDone(UTF8ToString(touchKeys));
-});
+EM_JS(void, PageTouchRow, (const char* row), { SprocketPage.touchRow(UTF8ToString(row)); });
+EM_JS(void, PageFrameDone, (), { SprocketPage.frameDone(); });
 EM_JS(void, PageBell, (), { SprocketPage.bell(); });
 EM_JS(void, PageEnded, (const char* error), { SprocketPage.ended(UTF8ToString(error)); });
 EM_ASYNC_JS(void, PageWaitForRestart, (), { await SprocketPage.restartPressed(); });
@@ -36,7 +35,7 @@ std::optional<KeyPress> BrowserPlatform::TakeKey() {
 
 void BrowserPlatform::WaitForInput() { PageWaitForKey(); }
 
-void BrowserPlatform::Show(const TextScreen& screen) {
+void BrowserPlatform::Show(const TextScreen& screen, WaitKind wait) {
   for (int row = 1; row <= kRows; ++row) {
     std::string markup = RowMarkup(screen, row);
     std::string& shown = shownRows_[static_cast<std::size_t>(row - 1)];
@@ -44,7 +43,12 @@ void BrowserPlatform::Show(const TextScreen& screen) {
     PageShowRow(row, markup.c_str());
     shown = std::move(markup);
   }
-  PageFrameDone(std::string(TouchKeysName(TouchKeysFor(screen))).c_str());
+  const TouchRow& row = TouchRowFor(wait);
+  if (row.name != shownTouchRow_) {
+    PageTouchRow(TouchRowJson(row).c_str());
+    shownTouchRow_ = row.name;
+  }
+  PageFrameDone();
 }
 
 void BrowserPlatform::Bell() { PageBell(); }
@@ -53,7 +57,12 @@ void BrowserPlatform::Pause(std::chrono::milliseconds time) {
   emscripten_sleep(static_cast<unsigned>(time.count()));
 }
 
-void BrowserPlatform::Finish(const TextScreen& finalScreen) { Show(finalScreen); }
+void BrowserPlatform::Finish(const TextScreen& finalScreen) {
+  // The program has ended: nothing more is typed, so no cursor shows.
+  TextScreen shown = finalScreen;
+  shown.cursorVisible = false;
+  Show(shown, WaitKind::Ended);
+}
 
 void BrowserPlatform::WaitForRestart(const std::string& programError) {
   PageEnded(programError.c_str());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "console/platform.h"
 
@@ -12,8 +13,9 @@ class BrowserPlatform : public Platform {
   std::optional<KeyPress> TakeKey() override;
   // Suspends the program until the page has a key; the page is idle meanwhile.
   void WaitForInput() override;
-  // Writes only the rows whose markup changed, then tells the page which touch keys fit.
-  void Show(const TextScreen& screen) override;
+  // Writes only the rows whose markup changed, and sends the row of touch keys for the wait when
+  // it changes.
+  void Show(const TextScreen& screen, WaitKind wait) override;
   void Bell() override;
   void Pause(std::chrono::milliseconds time) override;
   void Finish(const TextScreen& finalScreen) override;
@@ -24,4 +26,5 @@ class BrowserPlatform : public Platform {
 
  private:
   std::array<std::string, 25> shownRows_;
+  std::string_view shownTouchRow_;
 };

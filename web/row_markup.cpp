@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 

@@ -1,35 +1,106 @@
 #include "web/touch_keys.h"
 
-#include "console/screen.h"
+#include <array>
 
 namespace {
 
-bool ShowsText(const TextScreen& screen, std::string_view text) {
-  for (int row = 1; row <= kRows; ++row) {
-    if (screen.RowText(Row(row)).find(text) != std::string::npos) return true;
+constexpr TouchKey Plain(std::string_view character) { return {character, character, {}}; }
+
+constexpr TouchKey kPhoneKeyboard{"abc", "", "Phone keyboard"};
+constexpr TouchKey kBackspace{"⌫", "Backspace", "Backspace"};
+constexpr TouchKey kEnter{"Enter", "Enter", {}};
+constexpr TouchKey kInsert{"Ins", "Insert", "Insert"};
+constexpr TouchKey kEraseLine{"Esc", "Escape", "Escape: erase the line"};
+
+// A phone's keypad, row by row, with the other characters of a number beside the digits.
+constexpr std::array<TouchKey, 12> kKeypad = {
+    Plain("1"), Plain("2"), Plain("3"), Plain("4"), Plain("5"), Plain("6"),
+    Plain("7"), Plain("8"), Plain("9"), Plain("."), Plain("0"), Plain("-"),
+};
+constexpr std::array<TouchKey, 6> kNumberLineKeys = {
+    Plain("E"), kInsert, kBackspace, kEnter, kEraseLine, kPhoneKeyboard,
+};
+constexpr std::array<TouchKey, 2> kUnits = {
+    TouchKey{"m", "m", "m: millimetres"},
+    TouchKey{"i", "i", "i: inches"},
+};
+constexpr std::array<TouchKey, 5> kTextLineKeys = {
+    kBackspace, kEnter, kEraseLine, kInsert, kPhoneKeyboard,
+};
+constexpr std::array<TouchKey, 13> kMenu = {
+    Plain("1"),
+    Plain("2"),
+    Plain("3"),
+    Plain("4"),
+    Plain("5"),
+    Plain("6"),
+    Plain("7"),
+    Plain("8"),
+    TouchKey{"A", "a", {}},
+    TouchKey{"C", "c", {}},
+    TouchKey{"H", "h", {}},
+    TouchKey{"R", "r", {}},
+    TouchKey{"Esc", "Escape", "Escape: quit"},
+};
+constexpr std::array<TouchKey, 1> kContinue = {TouchKey{"Continue", "Enter", {}}};
+
+constexpr TouchRow kMenuRow{"menu", kMenu, {}};
+constexpr TouchRow kUnitsRow{"units", kUnits, kTextLineKeys};
+constexpr TouchRow kAnswerRow{"answer", kKeypad, kNumberLineKeys};
+constexpr TouchRow kContinueRow{"continue", kContinue, {}};
+constexpr TouchRow kEndedRow{"ended", {}, {}};
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
   }
-  return false;
+  out += '"';
+}
+
+void AppendGroup(std::string& out, std::span<const TouchKey> keys) {
+  out += '[';
+  for (const TouchKey& key : keys) {
+    if (out.back() != '[') out += ',';
+    out += "{\"label\":";
+    AppendJsonString(out, key.label);
+    out += ",\"key\":";
+    AppendJsonString(out, key.key);
+    out += ",\"words\":";
+    AppendJsonString(out, key.words.empty() ? key.label : key.words);
+    out += '}';
+  }
+  out += ']';
 }
 
 }  // namespace
 
-TouchKeys TouchKeysFor(const TextScreen& screen) {
-  if (screen.cursorVisible) {
-    return ShowsText(screen, "SELECT UNITS") ? TouchKeys::UnitAnswer : TouchKeys::NumberAnswer;
+const TouchRow& TouchRowFor(WaitKind wait) {
+  switch (wait) {
+    case WaitKind::MenuKey:
+      return kMenuRow;
+    case WaitKind::TextAnswer:
+      return kUnitsRow;
+    case WaitKind::NumberAnswer:
+      return kAnswerRow;
+    case WaitKind::AnyKey:
+      return kContinueRow;
+    case WaitKind::Ended:
+      return kEndedRow;
   }
-  return ShowsText(screen, "Press any key") ? TouchKeys::Continue : TouchKeys::Menu;
+  return kEndedRow;
 }
 
-std::string_view TouchKeysName(TouchKeys keys) {
-  switch (keys) {
-    case TouchKeys::Menu:
-      return "menu";
-    case TouchKeys::UnitAnswer:
-      return "units";
-    case TouchKeys::NumberAnswer:
-      return "answer";
-    case TouchKeys::Continue:
-      return "continue";
+std::string TouchRowJson(const TouchRow& row) {
+  std::string out = "{\"name\":";
+  AppendJsonString(out, row.name);
+  out += ",\"groups\":[";
+  for (std::span<const TouchKey> group : {row.main, row.editing}) {
+    if (group.empty()) continue;
+    if (out.back() != '[') out += ',';
+    AppendGroup(out, group);
   }
-  return "menu";
+  out += "]}";
+  return out;
 }

@@ -1,20 +1,27 @@
 #pragma once
-// Which row of touch keys fits what the program is waiting for, read from the model alone.
+// The rows of touch keys, one for each kind of wait. This table is the only list of them: the
+// page is sent the row to show (as JSON) and lays it out by the row's name and groups.
 
+#include <span>
+#include <string>
 #include <string_view>
 
-struct TextScreen;
+#include "console/platform.h"
 
-enum class TouchKeys {
-  Menu,          // the menu keys
-  UnitAnswer,    // the unit question: m, i and the line keys
-  NumberAnswer,  // an answer being typed: digits, '.', '-', 'E' and the line keys
-  Continue,      // a table, a page or the break message: any key continues
+struct TouchKey {
+  std::string_view label;  // what the key shows
+  std::string_view key;    // the browser's key name it sends; empty for the phone keyboard key
+  std::string_view words;  // its name for assistive technology, where the label is a glyph
 };
 
-// An answer is being typed exactly while the cursor shows; a table, a page or the break message
-// ends with "Press any key"; otherwise the program waits at the menu.
-TouchKeys TouchKeysFor(const TextScreen& screen);
+struct TouchRow {
+  std::string_view name;              // the page knows the row by this name
+  std::span<const TouchKey> main;     // the row's own keys (the keypad of an answer)
+  std::span<const TouchKey> editing;  // the line keys beside or below them
+};
 
-// The name the page knows the row of keys by.
-std::string_view TouchKeysName(TouchKeys keys);
+const TouchRow& TouchRowFor(WaitKind wait);
+
+// {"name": ..., "groups": [[{"label", "key", "words"}, ...], ...]}: the main keys, then the line
+// keys, empty groups left out.
+std::string TouchRowJson(const TouchRow& row);

@@ -186,7 +186,11 @@ TEST(ExtendedAgainstHardware, FloorAndScaling) {
     tally.Check(SameBits(mine, hardware), [&] {
       return "floor " + Hex(x) + " = " + Hex(mine) + ", hardware " + Hex(hardware);
     });
-    const int exponent = Between(random, -17000, 17000) / (OneIn(random, 2) ? 1 : 200);
+    int exponent = Between(random, -17000, 17000) / (OneIn(random, 2) ? 1 : 200);
+    if (OneIn(random, 100)) {  // far beyond every finite value, up to int's limits
+      exponent = OneIn(random, 2) ? std::numeric_limits<int>::max() - Between(random, 0, 40000)
+                                  : std::numeric_limits<int>::min() + Between(random, 0, 40000);
+    }
     const Extended scaled = ScaledByPowerOfTwo(x, exponent);
     const Extended hardwareScaled = FromHardware(std::ldexp(ToHardware(x), exponent));
     tally.Check(SameBits(scaled, hardwareScaled), [&] {

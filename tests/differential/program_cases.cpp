@@ -16,13 +16,13 @@
 #include "console/number_parse.h"
 #include "console/program_end.h"
 #include "differential/extended_cases.h"
-#include "platform/scripted_platform.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"
 #include "screens/program.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
+#include "support/scripted_platform.h"
 
 // Every value handed to the formatter, in order: the link wraps FormatField (see CMakeLists.txt),
 // so that the formatter's calls come here first and go on to the formatter itself.
@@ -173,10 +173,6 @@ void PrintScreen(const TextScreen& screen) {
   std::printf(" %016llx", static_cast<unsigned long long>(hash));
 }
 
-void PrintCells(const RowCells& cells) {
-  for (Single cell : cells) std::printf(":%08x", BitsOf(cell));
-}
-
 // Runs one screen of the program on the record with a key waiting for its page.
 template <typename Screen>
 void Draw(const KartSetup& setup, Screen screen) {
@@ -192,7 +188,6 @@ void Draw(const KartSetup& setup, Screen screen) {
   PrintRecord(program.setup);
   std::printf(" %d", platform.bells);
   PrintScreen(program.console.Screen());
-  PrintCells(program.rowCells);
   std::printf(" %ld:%016llx", formatterValues.count,
               static_cast<unsigned long long>(formatterValues.hash));
 }

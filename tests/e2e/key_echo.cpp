@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
-#include "platform/terminal_or_stream.h"
+#include "platform/terminal/terminal_or_stream.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         std::fprintf(log, "%s\n", text.c_str());
         std::fflush(log);
       }
-      if (key == KeyPress::Extended(scan::Ins)) {
+      if (key == KeyPress::ScanCode(scan::Ins)) {
         shape = shape == CursorShape::Underline ? CursorShape::HalfBlock : CursorShape::Underline;
         console.ShowCursor(shape);
       }

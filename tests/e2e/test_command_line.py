@@ -1,5 +1,6 @@
-"""The command line in a pseudo-terminal: --help, -h and --version print and exit 0, anything else
-is refused with status 2; none of them touches the terminal, and the version is the banner's.
+"""The command line in a pseudo-terminal: --help, -h and --version print and exit 0 (74 where they
+cannot be written), anything else is refused with status 2 and shown in a safe form; none of them
+touches the terminal, and the version is the banner's.
 
 Usage: test_command_line.py PROGRAM KEY_ECHO
 """
@@ -45,6 +46,34 @@ class Options(unittest.TestCase):
                 self.assertEqual(errors, f"sprocketmatic: unknown argument '{argument}'\n"
                                          "Try 'sprocketmatic --help'.\n")
                 self.assertEqual(drawn, b"")
+
+    def test_a_refused_argument_is_shown_in_a_safe_form(self):
+        # An escape sequence would clear the user's screen; bytes that are not UTF-8 are not text.
+        for argument, shown in ((b"\x1b[2J", r"\e[2J"), (b"caf\xe9\xff", r"caf\xe9\xff"),
+                                (b"\xc2\x9b2J\x07", r"\xc2\x9b2J\x07"),
+                                ("m\u00e9trique".encode(), "m\u00e9trique")):
+            with self.subTest(argument=argument):
+                status, output, errors, drawn = run(argument)
+                self.assertEqual(status, 2)
+                self.assertEqual(output, "")
+                self.assertEqual(errors, f"sprocketmatic: unknown argument '{shown}'\n"
+                                         "Try 'sprocketmatic --help'.\n")
+                self.assertEqual(drawn, b"")
+
+    def test_help_and_version_that_cannot_be_written_are_not_success(self):
+        # As for the final screen: a message on standard error and status 74.
+        for option, what in (("--help", "the help"), ("--version", "the version")):
+            for where, redirection, reason in (("a full device", ">/dev/full",
+                                                "No space left on device"),
+                                               ("a closed standard output", ">&-",
+                                                "Bad file descriptor")):
+                with self.subTest(option=option, where=where):
+                    done = subprocess.run(["sh", "-c", f'exec "$0" {option} {redirection}',
+                                           PROGRAM], stdin=subprocess.DEVNULL,
+                                          stderr=subprocess.PIPE, text=True, timeout=10)
+                    self.assertEqual(done.returncode, 74)
+                    self.assertEqual(done.stderr, f"sprocketmatic: {what} could not be written "
+                                                  f"to standard output: {reason}\n")
 
     def test_the_terminal_modes_stay_as_they_were(self):
         terminal = PtyTerminal([PROGRAM, "--nonsense"], "xterm-256color")

@@ -130,4 +130,15 @@ check_lost "standard output closed"
 status=$(cat "$TMP/lost_status")
 check_lost "a pipe without a reader"
 
+# Standard input that cannot be read (a directory: EISDIR) is not the end of the input: one line
+# on standard error saying so, status 74, and the screen reached so far (the start) written.
+timeout 20 "$BIN" <"$TMP" >"$TMP/unread" 2>"$TMP/unread_err"
+status=$?
+[ "$status" -eq 74 ] || fail "a directory on standard input: exit status $status, not 74"
+[ "$(cat "$TMP/unread_err")" = \
+  "sprocketmatic: the keys could not be read from standard input: Is a directory" ] ||
+  fail "a directory on standard input: standard error says '$(cat "$TMP/unread_err")'"
+check_screen "a directory on standard input" "$TMP/unread"
+grep -q "ENTER 'm' FOR" "$TMP/unread" || fail "a directory on standard input: not the start screen"
+
 finish "stream mode: all checks passed"

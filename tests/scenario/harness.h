@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/run.h"
-#include "platform/scripted_platform.h"
 #include "screens/program.h"
 #include "support/key_script.h"
+#include "support/menu_only.h"
 #include "support/screen_rows.h"
+#include "support/scripted_platform.h"
 
 struct Scenario {
   explicit Scenario(std::vector<KeyPress> keys) : platform(std::move(keys)), program(platform) {}

@@ -14,7 +14,7 @@ inline KeyScript operator+(KeyScript a, const KeyScript& b) {
   return a;
 }
 // A key without a character, by its scan code.
-inline KeyScript Key(std::uint8_t scanCode) { return {KeyPress::Extended(scanCode)}; }
+inline KeyScript Key(std::uint8_t scanCode) { return {KeyPress::ScanCode(scanCode)}; }
 // A character key by its code, and Ctrl with a letter (its code 1 to 26).
 inline KeyScript Code(std::uint8_t code) { return {KeyPress::Char(code)}; }
 inline KeyScript Ctrl(char letter) { return Code(static_cast<std::uint8_t>(letter & 0x1f)); }

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "console/screen.h"
+#include "console/console.h"
 #include "screens/kart_setup.h"
 
 inline bool ShowsNonFinite(const TextScreen& screen) {

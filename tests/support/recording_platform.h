@@ -5,14 +5,14 @@
 #include <functional>
 #include <vector>
 
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "console/console.h"
+#include "support/scripted_platform.h"
 
 class RecordingPlatform : public ScriptedPlatform {
  public:
   using ScriptedPlatform::ScriptedPlatform;
-  void Show(const TextScreen& screen) override {
-    ScriptedPlatform::Show(screen);
+  void Show(const TextScreen& screen, WaitKind wait) override {
+    ScriptedPlatform::Show(screen, wait);
     shown.push_back(screen);
   }
   void WaitForInput() override {

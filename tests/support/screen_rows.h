@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/console.h"
 
 inline std::string TrimmedRow(const TextScreen& screen, int row) {
   std::string text = screen.RowText(Row(row));

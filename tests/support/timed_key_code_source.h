@@ -37,8 +37,8 @@ class TimedKeyCodeSource : public KeyCodeSource {
   }
   void PushBack(int code) override { arrivals_.push_front({code, nowMs_}); }
   KeyPress KeyOfCode(int code) const override {
-    if (code == kF1Code) return KeyPress::Extended(scan::F1);
-    if (code == kUpCode) return KeyPress::Extended(scan::Up);
+    if (code == kF1Code) return KeyPress::ScanCode(scan::F1);
+    if (code == kUpCode) return KeyPress::ScanCode(scan::Up);
     return kUnusedKey;
   }
 

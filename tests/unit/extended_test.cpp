@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -85,6 +86,39 @@ TEST(Extended, ComparesAsNumbers) {
   EXPECT_TRUE(Extended{-2} < Extended{-1});
   EXPECT_TRUE(TwoTo(-16445) > 0);
   EXPECT_TRUE(Extended{0.1} != Extended{0.1f});
+}
+
+TEST(Extended, ScalingSaturatesForEveryExponentAnIntCanHold) {
+  const Extended largest = Extended::FromBits(0x7FFE, ~std::uint64_t{0});
+  const Extended smallest = TwoTo(-16445);
+  const Extended nan = Extended{} / 0;
+  const struct {
+    const char* what;
+    Extended value;
+    int exponent;
+    const char* bits;
+  } cases[] = {
+      {"3 by INT_MIN is +0", 3, INT_MIN, "0000:0000000000000000"},
+      {"-3 by INT_MIN is -0", -3, INT_MIN, "8000:0000000000000000"},
+      {"3 by INT_MAX is +infinity", 3, INT_MAX, "7fff:8000000000000000"},
+      {"-3 by INT_MAX is -infinity", -3, INT_MAX, "ffff:8000000000000000"},
+      {"the largest by INT_MIN + 1 is +0", largest, INT_MIN + 1, "0000:0000000000000000"},
+      {"the smallest subnormal by INT_MAX - 1 is +infinity", smallest, INT_MAX - 1,
+       "7fff:8000000000000000"},
+      {"the smallest subnormal up to the largest power", smallest, 16445 + 16383,
+       "7ffe:8000000000000000"},
+      {"the largest down below the normals rounds up to the smallest normal", largest, -32766,
+       "0001:8000000000000000"},
+      {"1 by 2^14 overflows", 1, 16384, "7fff:8000000000000000"},
+      {"1 by -16446 is half the smallest: the tie goes to 0", 1, -16446, "0000:0000000000000000"},
+      {"3 by -16446 is 1.5 units: the tie goes to 2", 3, -16446, "0000:0000000000000002"},
+      {"infinity by INT_MIN stays", Extended{1} / 0, INT_MIN, "7fff:8000000000000000"},
+      {"-0 by INT_MAX stays", -Extended{}, INT_MAX, "8000:0000000000000000"},
+      {"NaN by INT_MAX stays NaN", nan, INT_MAX, "ffff:c000000000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Hex(ScaledByPowerOfTwo(c.value, c.exponent)), c.bits) << c.what;
+  }
 }
 
 }  // namespace

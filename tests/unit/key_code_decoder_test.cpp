@@ -13,7 +13,7 @@ namespace {
 using Keys = std::vector<KeyPress>;
 
 constexpr KeyPress C(char c) { return KeyPress::Char(static_cast<std::uint8_t>(c)); }
-constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 constexpr KeyPress kEsc = KeyPress::Char(code::Esc);
 constexpr KeyPress U = kUnusedKey;
 

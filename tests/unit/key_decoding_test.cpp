@@ -9,7 +9,7 @@
 namespace {
 
 constexpr KeyPress C(std::uint8_t c) { return KeyPress::Char(c); }
-constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 constexpr KeyPress U = kUnusedKey;
 
 TEST(KeyDecoding, TypedCharacters) {

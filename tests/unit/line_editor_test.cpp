@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
 #include "support/key_script.h"
 #include "support/recording_platform.h"
 #include "support/screen_rows.h"
+#include "support/scripted_platform.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ using namespace std::string_literals;
 using Keys = std::vector<KeyPress>;
 
 constexpr KeyPress C(char c) { return KeyPress::Char(static_cast<std::uint8_t>(c)); }
-constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+constexpr KeyPress X(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 constexpr KeyPress kEnter = KeyPress::Char(13);
 constexpr KeyPress kEsc = KeyPress::Char(27);
 constexpr KeyPress kBackspace = KeyPress::Char(8);

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "console/console.h"
 #include "console/program_end.h"
-#include "console/screen.h"
 #include "support/key_printer.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(StreamFixture, KeysAcrossWritesAndBlocksThenTheEnd) {
   for (std::size_t i = 0; i < keys.size(); i += 4) {
     ASSERT_EQ(keys[i], KeyPress::Char('a')) << i;
     ASSERT_EQ(keys[i + 1], KeyPress::Char(13)) << i;
-    ASSERT_EQ(keys[i + 2], KeyPress::Extended(scan::Up)) << i;
+    ASSERT_EQ(keys[i + 2], KeyPress::ScanCode(scan::Up)) << i;
     ASSERT_EQ(keys[i + 3], KeyPress::Char(130)) << i;
   }
   EXPECT_THROW(platform_->WaitForInput(), ProgramEnd);
@@ -115,6 +115,26 @@ TEST_F(StreamFixture, NothingIsWrittenUntilTheFinalScreen) {
   std::string expected = "  top\n\u266a \n" + std::string(79, ' ') + "\u2550\n";
   for (int row = 4; row <= 25; ++row) expected += '\n';
   EXPECT_EQ(Output(), expected);
+}
+
+// A read that fails is not the end of the input, which would be a normal end with status 0.
+TEST(StreamPlatform, AnInputThatCannotBeReadEndsTheProgramAsAFailedStream) {
+  const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // read() gives EISDIR
+  ASSERT_GE(directory, 0);
+  const std::unique_ptr<Platform> platform = MakeStreamPlatform(directory, -1);
+  testing::internal::CaptureStderr();
+  int status = -1;
+  try {
+    platform->WaitForInput();
+  } catch (const ProgramEnd& end) {
+    status = end.exitStatus;
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  close(directory);
+  EXPECT_EQ(status, kStandardStreamFailedStatus);
+  EXPECT_NE(said.find(": the keys could not be read from standard input: Is a directory\n"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/screen.h"
+#include "console/console.h"
 
 namespace {
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/run.h"
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
+#include "console/console.h"
 #include "screens/program.h"
+#include "support/scripted_platform.h"
 #include "web/browser_keys.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
@@ -16,7 +19,7 @@
 namespace {
 
 KeyPress Char(std::uint8_t c) { return KeyPress::Char(c); }
-KeyPress Ext(std::uint8_t scanCode) { return KeyPress::Extended(scanCode); }
+KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 
 struct KeyCase {
   BrowserKey event;
@@ -135,31 +138,69 @@ TEST(RowMarkup, CursorOnItsCellOnlyWhileShown) {
             std::string("<span class=\"f15 b0 cur b\"> </span>").size());
 }
 
-struct TouchCase {
+struct WaitCase {
   std::string keys;
-  TouchKeys expected;
+  WaitKind expected;
 };
 
-TEST(TouchKeys, FollowWhatTheProgramWaitsFor) {
+TEST(WaitKind, FollowsWhatTheProgramWaitsFor) {
   const std::string kAllFive = "i\r150\r2212000\r3333.5\r410\r580\r";
-  const TouchCase cases[] = {
-      {"", TouchKeys::UnitAnswer},
-      {"i\r", TouchKeys::Menu},
-      {"i\r4", TouchKeys::NumberAnswer},
-      {"i\r4x\r", TouchKeys::NumberAnswer},  // "Redo from start", asked again
-      {"i\r410\r", TouchKeys::Menu},
-      {"i\rA", TouchKeys::Continue},
-      {kAllFive + "6", TouchKeys::Continue},  // the solver's message: zero one value first
-      {kAllFive + "7", TouchKeys::Continue},
-      {kAllFive + "8", TouchKeys::Continue},
-      {"i\r4\x03", TouchKeys::Continue},  // the break message
+  const WaitCase cases[] = {
+      {"", WaitKind::TextAnswer},
+      {"i\r", WaitKind::MenuKey},
+      {"i\r4", WaitKind::NumberAnswer},
+      {"i\r4x\r", WaitKind::NumberAnswer},  // "Redo from start", asked again
+      {"i\r410\r", WaitKind::MenuKey},
+      {"i\rA", WaitKind::AnyKey},
+      {kAllFive + "6", WaitKind::AnyKey},  // the solver's message: zero one value first
+      {kAllFive + "7", WaitKind::AnyKey},
+      {kAllFive + "8", WaitKind::AnyKey},
+      {"i\r4\x03", WaitKind::AnyKey},  // the break message
   };
-  for (const TouchCase& c : cases) {
+  for (const WaitCase& c : cases) {
     ScriptedPlatform platform(Keys(c.keys));
     Program program(platform);
     (void)RunProgram(program);
-    EXPECT_EQ(TouchKeysFor(platform.lastShown), c.expected) << "keys \"" << c.keys << "\"";
+    EXPECT_EQ(platform.lastWait, c.expected) << "keys \"" << c.keys << "\"";
   }
+}
+
+std::vector<std::string_view> Labels(std::span<const TouchKey> keys) {
+  std::vector<std::string_view> labels;
+  for (const TouchKey& key : keys) labels.push_back(key.label);
+  return labels;
+}
+
+TEST(TouchKeys, AnAnswerHasAPhonesKeypadAndTheLineKeys) {
+  const TouchRow& row = TouchRowFor(WaitKind::NumberAnswer);
+  EXPECT_EQ(row.name, "answer");
+  const std::vector<std::string_view> keypad = {"1", "2", "3", "4", "5", "6",
+                                                "7", "8", "9", ".", "0", "-"};
+  EXPECT_EQ(Labels(row.main), keypad);
+  const std::vector<std::string_view> editing = {"E", "Ins", "⌫", "Enter", "Esc", "abc"};
+  EXPECT_EQ(Labels(row.editing), editing);
+}
+
+TEST(TouchKeys, EveryWaitHasItsRowAndTheEndHasNoKeys) {
+  EXPECT_EQ(TouchRowFor(WaitKind::MenuKey).name, "menu");
+  EXPECT_EQ(TouchRowFor(WaitKind::TextAnswer).name, "units");
+  EXPECT_EQ(TouchRowFor(WaitKind::AnyKey).name, "continue");
+  const TouchRow& ended = TouchRowFor(WaitKind::Ended);
+  EXPECT_EQ(ended.name, "ended");
+  EXPECT_TRUE(ended.main.empty() && ended.editing.empty());
+  EXPECT_EQ(TouchRowJson(ended), R"({"name":"ended","groups":[]})");
+}
+
+TEST(TouchKeys, JsonNamesEveryKeyInWords) {
+  const std::string json = TouchRowJson(TouchRowFor(WaitKind::TextAnswer));
+  EXPECT_EQ(
+      json.rfind(R"({"name":"units","groups":[[{"label":"m","key":"m","words":"m: millimetres"},)",
+                 0),
+      0U)
+      << json;
+  EXPECT_NE(json.find(R"({"label":"⌫","key":"Backspace","words":"Backspace"})"), std::string::npos);
+  EXPECT_NE(json.find(R"({"label":"abc","key":"","words":"Phone keyboard"})"), std::string::npos);
+  EXPECT_NE(json.find(R"({"label":"Enter","key":"Enter","words":"Enter"})"), std::string::npos);
 }
 
 }  // namespace

@@ -1,23 +1,21 @@
 #!/usr/bin/env python3
-"""The page in headless Chromium: for the same keys it shows the screens stream mode prints, in
-the PC's colours with the cursor where the model has it; its touch keys do what the typed keys
-do; it works with the server gone after one visit; nothing goes to the browser's console as an
-error. Saves screenshots in the folder given.
+"""The page in each engine: for the same keys it shows the screens stream mode prints, in the
+PC's colours with the cursor where the model has it; its touch keys do what the typed keys do; it
+works with the server gone after one visit; nothing goes to the browser's console as an error.
+Saves screenshots in the folder given.
 
-Usage: test_page.py --site BUILD/web --program BUILD/sprocketmatic --screenshots DIR
+Usage: test_page.py --engine chromium|firefox|webkit --site BUILD/web --program BUILD/sprocketmatic
+                    --screenshots DIR [TEST...]
 """
-import argparse
 import json
 import shutil
 import sys
 import tempfile
-import time
-import traceback
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import (PAGE_ROWS, Browser, StaticServer, load,  # noqa: E402
-                     native_final_screen, page_rows, type_keys, wait_for_worker, wait_until_idle)
+from browser import PAGE_ROWS, load, wait_for_worker, wait_until_idle  # noqa: E402
+from page_harness import expect_rows, main, test  # noqa: E402
 
 WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
@@ -49,58 +47,6 @@ SCRIPTS = {
     "Ctrl+C at an answer": "i{Enter}41{Ctrl+C}",
     "Esc at the menu": "i{Enter}410{Enter}{Esc}",
 }
-
-TESTS = []
-
-
-def test(function):
-    TESTS.append(function)
-    return function
-
-
-class Page:
-    """One browser on one server, shared by the tests; console errors are collected."""
-
-    def __init__(self, site, program, screenshots):
-        self.site, self.program, self.screenshots = site, program, screenshots
-        self.server = StaticServer(site)
-        self.browser = Browser()
-        self.errors = []
-
-    def load(self):
-        load(self.browser, self.server.url)
-
-    def collect_errors(self):
-        for event in self.browser.drain_events():
-            method, params = event["method"], event.get("params", {})
-            if method == "Runtime.exceptionThrown":
-                self.errors.append(str(params["exceptionDetails"].get("exception", params)))
-            elif method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
-                self.errors.append(" ".join(str(a.get("value")) for a in params.get("args", [])))
-            elif method == "Log.entryAdded" and params["entry"].get("level") == "error":
-                self.errors.append(params["entry"].get("text", ""))
-
-    def type(self, script):
-        type_keys(self.browser, script)
-
-    def rows(self):
-        return page_rows(self.browser)
-
-    def close(self):
-        self.browser.close()
-        self.server.stop()
-
-
-def expect_rows(page, script, what):
-    expected = native_final_screen(page.program, script)
-    shown = page.rows()
-    if shown != expected:
-        lines = [f"{what}: the page differs from stream mode"]
-        for number, (a, b) in enumerate(zip(shown, expected), 1):
-            if a != b:
-                lines.append(f"  row {number:2}: page   {a!r}\n          stream {b!r}")
-        raise AssertionError("\n".join(lines))
-
 
 @test
 def screens_equal_stream_mode(page):
@@ -210,18 +156,30 @@ def browser_shortcuts_keep_working(page):
     b = page.browser
     for events, taken in ((FOR_THE_BROWSER, False), (FOR_THE_PROGRAM, True)):
         for init in events:
+            # A key reaches the program when it is queued, or taken at once: WebKit runs the
+            # program's waiting promise before the dispatch returns to a WebDriver script.
             result = b.evaluate(f"""(() => {{
-                const before = SprocketPage.stats.frames;
+                const take = SprocketPage.takeKey;
+                let taken = 0;
+                SprocketPage.takeKey = () => {{
+                    const key = take();
+                    if (key) taken++;
+                    return key;
+                }};
                 const event = new KeyboardEvent('keydown',
                     Object.assign({{bubbles: true, cancelable: true}}, {json.dumps(init)}));
                 const notPrevented = window.dispatchEvent(event);
-                return {{notPrevented, idle: SprocketPage.idle()}};
+                SprocketPage.takeKey = take;
+                return {{notPrevented, reached: taken > 0 || !SprocketPage.idle()}};
             }})()""")
             assert result["notPrevented"] != taken, f"{init}: taken {not result['notPrevented']}"
-            assert result["idle"] != taken, f"{init}: reached the program {not result['idle']}"
+            assert result["reached"] == taken, f"{init}: reached the program {result['reached']}"
             if taken:
                 page.load()
                 page.type("i{Enter}4")
+
+
+DEVTOOLS_ONLY = "phone emulation and touch input are DevTools protocol features"
 
 
 def tap(browser, key):
@@ -248,7 +206,7 @@ def on_a_phone(browser, width, height):
     browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
 
-@test
+@test(engines=("chromium",), why=DEVTOOLS_ONLY)
 def touch_keys_give_the_typed_results(page):
     b = page.browser
     on_a_phone(b, 844, 390)
@@ -294,16 +252,22 @@ def touch_keys_give_the_typed_results(page):
         b.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
-@test
-def works_offline_after_one_visit_and_installs(page):
+@test(engines=("chromium",), why="the app manifest's checks are DevTools protocol features")
+def can_be_added_to_the_home_screen(page):
     b = page.browser
     page.load()
-    wait_for_worker(b)
-    b.evaluate("navigator.serviceWorker.ready.then(() => true)", await_promise=True)
     manifest = b.call("Page.getAppManifest")
     assert manifest["errors"] == [], manifest["errors"]
     installability = b.call("Page.getInstallabilityErrors")["installabilityErrors"]
     assert installability == [], f"cannot be added to the home screen: {installability}"
+
+
+@test
+def works_offline_after_one_visit(page):
+    b = page.browser
+    page.load()
+    wait_for_worker(b)
+    b.evaluate("navigator.serviceWorker.ready.then(() => true)")
     page.server.stop()
     try:
         page.load()
@@ -311,7 +275,7 @@ def works_offline_after_one_visit_and_installs(page):
         page.type(WORKED_EXAMPLE)
         expect_rows(page, WORKED_EXAMPLE, "offline")
     finally:
-        page.server = StaticServer(page.site)
+        page.server = page.serve(page.site)
 
 
 @test
@@ -320,7 +284,7 @@ def a_new_version_replaces_the_old_one(page):
     with tempfile.TemporaryDirectory(prefix="sprocket-site-") as folder:
         site = Path(folder) / "web"
         shutil.copytree(page.site, site)
-        server = StaticServer(site)
+        server = page.serve(site)
         try:
             load(b, server.url)
             wait_for_worker(b)
@@ -329,49 +293,16 @@ def a_new_version_replaces_the_old_one(page):
             index.write_text(index.read_text().replace("<title>SPROCKETMATIC", "<title>NEW"))
             worker = site / "sw.js"
             worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'new"))
-            b.call("Page.reload")  # this visit still shows the old version, and fetches the new
+            b.reload()  # this visit still shows the old version, and fetches the new
             wait_until_idle(b)
             assert b.evaluate("document.title") == "SPROCKETMATIC", "replaced too early"
             b.wait_for("caches.keys().then(k => k.length === 1 && k[0].includes('-new'))",
                        what="the new version's cache alone")
-            b.call("Page.reload")
+            b.reload()
             wait_until_idle(b)
             assert b.evaluate("document.title") == "NEW", "the old version is still shown"
         finally:
             server.stop()
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--site", type=Path, required=True)
-    parser.add_argument("--program", type=Path, required=True)
-    parser.add_argument("--screenshots", type=Path, required=True)
-    args = parser.parse_args()
-    if not (args.site / "index.html").exists():
-        print(f"no site in {args.site}: build it with `make web`")
-        return 1
-    args.screenshots.mkdir(parents=True, exist_ok=True)
-    page = Page(args.site, args.program, args.screenshots)
-    passed = failed = 0
-    try:
-        for function in TESTS:
-            started = time.monotonic()
-            try:
-                function(page)
-                page.collect_errors()
-                if page.errors:
-                    raise AssertionError("errors in the console: " + "; ".join(page.errors))
-                passed += 1
-                print(f"PASS {function.__name__} ({time.monotonic() - started:.1f} s)")
-            except Exception:  # noqa: BLE001 - every failure is reported, the others still run
-                failed += 1
-                print(f"FAIL {function.__name__}")
-                traceback.print_exc(file=sys.stdout)
-            page.errors.clear()
-    finally:
-        page.close()
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -13,7 +13,11 @@ import sys
 import zlib
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "style.css", "page.js", "manifest.webmanifest"]
+COPIED_FILES = ["index.html", "style.css", "manifest.webmanifest"]
+# The page's script, page.js, is joined from these in this order (each uses only those before it
+# as it loads): one classic script, since module scripts do not load from a file opened directly.
+PAGE_SCRIPT_PARTS = ["figures.js", "session.js", "grid.js", "keyboard.js", "touch_keys.js",
+                     "sound.js", "end.js", "sprocket_page.js"]
 
 
 def png(size, pixel):
@@ -59,8 +63,10 @@ def sprocket_icon(size):
 def main():
     sources, program_js, program_wasm, output = map(Path, sys.argv[1:5])
     output.mkdir(parents=True, exist_ok=True)
-    for name in PAGE_FILES:
+    for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
+    script = "".join((sources / "page" / part).read_text() for part in PAGE_SCRIPT_PARTS)
+    (output / "page.js").write_text(script)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
     shutil.copyfile(program_wasm, output / "sprocketmatic.wasm")
     for size in (192, 512):
@@ -69,7 +75,8 @@ def main():
         if not icon.exists() or icon.read_bytes() != data:
             icon.write_bytes(data)
 
-    files = PAGE_FILES + ["sprocketmatic.js", "sprocketmatic.wasm", "icon-192.png", "icon-512.png"]
+    files = COPIED_FILES + ["page.js", "sprocketmatic.js", "sprocketmatic.wasm", "icon-192.png",
+                            "icon-512.png"]
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (output / name).read_bytes())

@@ -1,4 +1,4 @@
-#include "platform/terminal_platform.h"
+#include "platform/terminal/terminal_platform.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -9,8 +9,8 @@
 
 #include "console/program_end.h"
 #include "platform/final_screen.h"
-#include "platform/terminal_session.h"
-#include "platform/terminal_signals.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class TerminalPlatform : public Platform {
     }
   }
 
-  void Show(const TextScreen& screen) override { session_.Draw(screen); }
+  void Show(const TextScreen& screen, WaitKind /*wait*/) override { session_.Draw(screen); }
   void Bell() override { session_.Bell(); }
 
   void Pause(std::chrono::milliseconds time) override {

@@ -1,4 +1,4 @@
-#include "platform/terminal_or_stream.h"
+#include "platform/terminal/terminal_or_stream.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/raw_keys_platform.h"
 #include "platform/stream_platform.h"
-#include "platform/terminal_platform.h"
-#include "platform/terminal_session.h"
+#include "platform/terminal/raw_keys_platform.h"
+#include "platform/terminal/terminal_platform.h"
+#include "platform/terminal/terminal_session.h"
 
 namespace {
 

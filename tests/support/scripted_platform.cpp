@@ -1,4 +1,4 @@
-#include "platform/scripted_platform.h"
+#include "support/scripted_platform.h"
 
 #include <stdexcept>
 
@@ -34,9 +34,10 @@ void ScriptedPlatform::WaitForInput() {
   later_.pop_front();
 }
 
-void ScriptedPlatform::Show(const TextScreen& screen) {
+void ScriptedPlatform::Show(const TextScreen& screen, WaitKind wait) {
   ++frames;
   lastShown = screen;
+  lastWait = wait;
 }
 
 void ScriptedPlatform::Finish(const TextScreen& screen) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "console/platform.h"
-#include "console/screen.h"
 
 // Printable keys from text: each byte one character key ("\r" is Enter, "\x1b" Esc).
 std::vector<KeyPress> Keys(std::string_view text);
@@ -25,7 +25,7 @@ class ScriptedPlatform : public Platform {
   std::optional<KeyPress> TakeKey() override;
   // Delivers the next batch; with none left the input has ended and the program ends.
   void WaitForInput() override;
-  void Show(const TextScreen& screen) override;
+  void Show(const TextScreen& screen, WaitKind wait) override;
   void Bell() override { ++bells; }
   void Pause(std::chrono::milliseconds /*time*/) override { ++pauses; }
   void Finish(const TextScreen& finalScreen) override;
@@ -36,6 +36,8 @@ class ScriptedPlatform : public Platform {
   int waits = 0;
   bool finished = false;
   TextScreen lastShown;
+  WaitKind lastWait =
+      WaitKind::AnyKey;  // what the program waited for when it last showed the model
   TextScreen finalScreen;
 
  private:

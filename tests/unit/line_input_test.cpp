@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "console/console.h"
 #include "console/line_input.h"
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
 #include "support/screen_rows.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(QuestionFlow, LineEndFromTheRowOfTheCursorAtEnter) {
   // follows that row, and the second row of the answer stays.
   const std::string answer = "a," + std::string(80, 'b');
   std::vector<KeyPress> keys = Keys(answer);
-  keys.push_back(KeyPress::Extended(scan::Home));
+  keys.push_back(KeyPress::ScanCode(scan::Home));
   for (KeyPress key : Keys("\rok\r")) keys.push_back(key);
   Question q(keys);
   EXPECT_EQ(ReadText(q.console, "Q"), "ok");

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/console.h"
 #include "console/key.h"
-#include "console/screen.h"
 #include "platform/colour_mapping.h"
 #include "platform/key_code_decoder.h"
 #include "platform/window_view.h"

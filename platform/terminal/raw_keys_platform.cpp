@@ -1,4 +1,4 @@
-#include "platform/raw_keys_platform.h"
+#include "platform/terminal/raw_keys_platform.h"
 
 #include <poll.h>
 #include <termios.h>
@@ -13,7 +13,7 @@
 #include "platform/final_screen.h"
 #include "platform/key_code_decoder.h"
 #include "platform/stream_decoder.h"
-#include "platform/terminal_signals.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class RawKeysPlatform : public Platform {
   }
 
   // Nothing can be drawn.
-  void Show(const TextScreen& /*screen*/) override {}
+  void Show(const TextScreen& /*screen*/, WaitKind /*wait*/) override {}
   void Bell() override {}
 
   void Pause(std::chrono::milliseconds time) override {

@@ -10,8 +10,7 @@
 #include <string_view>
 
 #include "console/key.h"
-
-class Platform;
+#include "console/platform.h"
 
 // 1-based screen coordinates, kept apart so a row cannot be passed where a column is wanted.
 struct Row {
@@ -79,6 +78,9 @@ class Console {
   void HideCursor();
   void WaitForInput();  // shows the model, then blocks until a key may be waiting
   void Present();       // brings the platform's picture up to date
+  // What the program waits for at its next wait; set by whoever starts one.
+  void SetWaitKind(WaitKind kind) { wait_ = kind; }
+  WaitKind CurrentWaitKind() const { return wait_; }
   void Pause(std::chrono::milliseconds time);  // the break path's short pause
   void SetFunctionKeyLine(bool on);
   bool FunctionKeyLine() const { return functionKeyLine_; }
@@ -93,4 +95,5 @@ class Console {
   Platform& platform_;
   TextScreen screen_;
   bool functionKeyLine_ = false;
+  WaitKind wait_ = WaitKind::AnyKey;
 };

@@ -1,4 +1,4 @@
-#include "console/screen.h"
+#include "console/console.h"
 
 #include <algorithm>
 
@@ -72,7 +72,10 @@ std::string Console::KeyPoll() {
   return key ? key->PolledText() : std::string();
 }
 
-void Console::WaitForKey() { (void)NextKey(); }
+void Console::WaitForKey() {
+  SetWaitKind(WaitKind::AnyKey);
+  (void)NextKey();
+}
 
 void Console::Beep() { platform_.Bell(); }
 
@@ -109,7 +112,7 @@ void Console::ShowCursor(CursorShape shape) {
 
 void Console::HideCursor() { screen_.cursorVisible = false; }
 
-void Console::Present() { platform_.Show(screen_); }
+void Console::Present() { platform_.Show(screen_, wait_); }
 
 void Console::Pause(std::chrono::milliseconds time) { platform_.Pause(time); }
 

@@ -1,12 +1,13 @@
+#include "console/console.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "console/program_end.h"
-#include "console/screen.h"
-#include "platform/scripted_platform.h"
 #include "support/screen_rows.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST(TextScreen, FunctionKeyLineSurvivesClearing) {
 
 TEST(Keyboard, PollTakesEachKeyOnceAndWaitLeavesTheRest) {
   ScriptedPlatform platform(Keys("ab"));
-  platform.ThenType({KeyPress::Extended(scan::F1)});
+  platform.ThenType({KeyPress::ScanCode(scan::F1)});
   Console console(platform);
   console.WaitForKey();  // the first of two typed-ahead keys ends the wait at once
   EXPECT_EQ(platform.waits, 0);
@@ -210,7 +211,7 @@ TEST(Keyboard, PollTakesEachKeyOnceAndWaitLeavesTheRest) {
 
 TEST(Keyboard, PolledTextOfKeys) {
   EXPECT_EQ(KeyPress::Char(3).PolledText(), "\x03");
-  EXPECT_EQ(KeyPress::Extended(scan::F1).PolledText(), std::string("\0\x3b", 2));
+  EXPECT_EQ(KeyPress::ScanCode(scan::F1).PolledText(), std::string("\0\x3b", 2));
   EXPECT_EQ(kCtrlBreak.PolledText(), std::string("\0\0", 2));
 }
 

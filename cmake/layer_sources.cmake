@@ -1,0 +1,60 @@
+# The layers of the program, one way down: app -> screens -> console; platform -> console; the
+# browser's rules (web) -> platform. Every source file is listed in its layer; a new file goes into
+# the list of the folder it lives in. Both the native build (CMakeLists.txt) and the browser build
+# (web/CMakeLists.txt) include this file; the terminal layer, the native build's alone, is in
+# CMakeLists.txt.
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
+# The text screen, the console operations, line input, numbers and templates: nothing of ours below.
+# Platform (console/platform.h) is its port, implemented in platform/.
+sprocket_layer(sprocket_console console SOURCES
+  console.cpp
+  decimal_digits.cpp
+  extended.cpp
+  field_format.cpp
+  line_editor.cpp
+  line_input.cpp
+  number_parse.cpp
+  number_scan.cpp
+  power_of_ten.cpp
+  template.cpp
+  text_answer.cpp)
+
+# Every screen of the program, the record and the run's context (Program).
+sprocket_layer(sprocket_screens screens LINKS sprocket_console SOURCES
+  info_pages.cpp
+  kart_setup.cpp
+  main_screen.cpp
+  missing_value_solver.cpp
+  page_end.cpp
+  ratio_chart.cpp
+  speed_table.cpp
+  table_row.cpp
+  unit_question.cpp
+  value_entry.cpp)
+
+# The stream platform, and what the terminal shares with it (key decoders, code page 437, colours,
+# the final screen).
+sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
+  colour_mapping.cpp
+  cp437.cpp
+  final_screen.cpp
+  key_code_decoder.cpp
+  key_decoding.cpp
+  printable_text.cpp
+  stream_decoder.cpp
+  stream_platform.cpp
+  window_view.cpp)
+
+# StartUp, the menu loop and the run functions; the entry point is the executable's own.
+sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_console SOURCES
+  command_line.cpp
+  menu_loop.cpp
+  run.cpp
+  start_up.cpp)
+
+# What the page needs beyond the program, in plain C++ so that it is tested natively.
+sprocket_layer(sprocket_browser web LINKS sprocket_platform SOURCES
+  browser_keys.cpp
+  row_markup.cpp
+  touch_keys.cpp)

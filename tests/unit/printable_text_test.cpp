@@ -1,0 +1,40 @@
+#include "platform/printable_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(PrintableText, EscapesWhatCouldDriveTheTerminalAndKeepsText) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* shown;
+  } cases[] = {
+      {"plain text", "--bogus", "--bogus"},
+      {"empty", "", ""},
+      {"an escape sequence", "\x1b[2J", "\\e[2J"},
+      {"tab, line feed, return", "a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {"other C0 controls, NUL among them", std::string("\x01\x07\0\x1f", 4),
+       "\\x01\\x07\\x00\\x1f"},
+      {"DEL", "\x7f", "\\x7f"},
+      {"a backslash, so that the form reads back", "a\\e", "a\\\\e"},
+      {"well-formed UTF-8 stays", "\xc3\xa9t\xc3\xa9 \xe2\x96\x91 \xf0\x9f\x8f\x81",
+       "\xc3\xa9t\xc3\xa9 \xe2\x96\x91 \xf0\x9f\x8f\x81"},
+      {"a C1 control (the one-byte CSI)",
+       "\xc2\x9b"
+       "2J",
+       "\\xc2\\x9b2J"},
+      {"bytes that never occur in UTF-8", "\xff\xfe", "\\xff\\xfe"},
+      {"a continuation byte without a lead", "a\x80z", "a\\x80z"},
+      {"a cut-off character, then text", "\xe2\x96x", "\\xe2\\x96x"},
+      {"a cut-off character at the end", "\xf0\x9f\x8f", "\\xf0\\x9f\\x8f"},
+      {"an overlong form", "\xc0\xaf", "\\xc0\\xaf"},
+      {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+      {"above U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintableText(c.bytes), c.shown) << c.what;
+}
+
+}  // namespace

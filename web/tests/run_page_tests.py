@@ -1,0 +1,15 @@
+#!/usr/bin/env python3
+"""Every page test in one engine (one CTest per engine, so that the engines run side by side).
+
+Usage: run_page_tests.py --engine chromium|firefox|webkit --site BUILD/web
+                         --program BUILD/sprocketmatic --screenshots DIR [TEST...]
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import test_page  # noqa: E402,F401 - registers its tests
+from page_harness import main  # noqa: E402
+
+if __name__ == "__main__":
+    sys.exit(main())
