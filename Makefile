@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CMAKE_FLAGS += $(WARNINGS_FLAGS)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test check bench bench-record clean help
 
 # The default: everything the ordinary build has (program, tests, benchmarks).
 all: build
@@ -33,13 +33,50 @@ run: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Measures the program and writes bench/RESULTS.md; fails when a goal is missed.
+# The developer's fast loop: the program, the unit tests and the scenarios, built and run (no
+# end-to-end, browser, install or package tests).
+check: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic unit_tests scenario_tests
+	@cd $(BUILD) && ctest -j $(JOBS) -L '^(unit|scenario)$$' --output-on-failure >check.log \
+	  && grep 'tests passed' check.log || { cat check.log; exit 1; }
+
+# Measures the program and writes $(BUILD)/bench/RESULTS.md; fails when a goal is missed.
 bench: build
 	@bench/run $(BUILD)
+
+# The same, recorded on purpose into the tracked bench/RESULTS.md.
+bench-record: build
+	@bench/run $(BUILD) bench/RESULTS.md
 
 # Removes the ordinary build folder (the asan, fuzz and aarch64 ones stay).
 clean:
 	rm -rf $(BUILD)
+
+# Every target, one line each (tests/e2e/test_make_help.sh checks that none is missing).
+help:
+	@printf '%-15s %s\n' \
+	  all            'the program, its tests and benchmarks (the default; as build)' \
+	  deps           'installs what a fresh Debian 12 machine lacks (tools/install-deps)' \
+	  configure      'the CMake build folder, $$(BUILD) (default build/)' \
+	  build          'the program, its tests and benchmarks in $$(BUILD)' \
+	  run            'builds the program alone and starts it' \
+	  check          'the fast loop: the program, unit and scenario tests, in seconds' \
+	  test           'every test of the ordinary build: unit, scenario, end-to-end, the page' \
+	  bench          'measures the program into $$(BUILD)/bench/RESULTS.md; fails on a missed goal' \
+	  bench-record   'the same, recorded into the tracked bench/RESULTS.md' \
+	  clean          'removes $$(BUILD) (the asan, fuzz and aarch64 folders stay)' \
+	  asan-configure 'the sanitizer build folder, $$(ASAN_BUILD)' \
+	  test-asan      'the program and every test but the page under AddressSanitizer and UBSan' \
+	  fuzz           'every fuzz target for FUZZ_SECONDS (default 60), side by side' \
+	  soak           'SOAK_KEYS random keys in-process, then the sanitizer build in stream mode' \
+	  format-check   'every C++ file formatted as .clang-format says' \
+	  tidy           'clang-tidy over every translation unit of the ordinary build' \
+	  install        'the stripped program, manual, README and desktop entry (PREFIX, DESTDIR)' \
+	  uninstall      'removes what the last install put in place, and its empty folders' \
+	  package        'the Debian package $$(BUILD)/sprocketmatic_<version>_amd64.deb' \
+	  web            'the WebAssembly build and the static site in $$(BUILD)/web' \
+	  test-aarch64   'the aarch64 cross build and its tests under qemu-user' \
+	  help           'this list'
 
 # ---- sanitizers, fuzzing and the style gates
 ASAN_BUILD ?= build-asan
@@ -97,14 +134,14 @@ tidy: configure
 # ---- installing and packaging
 PREFIX ?= /usr/local
 .PHONY: install uninstall package
-# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program, its manual, the README and a desktop
-# entry.
+# `make install PREFIX=/usr DESTDIR=/tmp/root`: the program (stripped, as in the package), its
+# manual, the README and a desktop entry.
 install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # `make uninstall` (same DESTDIR): removes what the last install put in place, as
-# $(BUILD)/install_manifest.txt lists it.
+# $(BUILD)/install_manifest.txt lists it, and the folders it created, when they are left empty.
 uninstall:
 	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
 
@@ -127,7 +164,7 @@ web: deps
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The browser tests run with the others, and the page's benchmark with the others.
-test bench: web
+test bench bench-record: web
 
 # ---- the aarch64 build
 # The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/data_command.h"
 #include "app/version.h"
 
 namespace {
@@ -50,6 +51,8 @@ rollout, in metric (mm, kph) or imperial (inches, mph) units. Menu keys:
 Stream mode: when standard input is not a terminal, its bytes are the keys and
 the final screen is written to standard output as 25 lines of text at the end.
 
+)" + DataCommandsHelp() +
+         R"(
 The manual: man sprocketmatic
 )";
 }

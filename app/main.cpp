@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_command.h"
 #include "app/run.h"
 #include "app/version.h"
 #include "console/program_end.h"
@@ -43,6 +44,13 @@ int Refuse(const std::string& argument) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && IsDataCommand(arguments.front())) {
+    const DataOutcome data = RunDataCommand(arguments);
+    std::fputs(data.error.c_str(), stderr);
+    if (data.output.empty()) return data.status;
+    return PrintOnStandardOutput(data.output, "the data") == 0 ? data.status
+                                                               : kStandardStreamFailedStatus;
+  }
   const CommandLine line = ParseCommandLine(arguments);
   switch (line.action) {
     case CommandLineAction::ShowHelp:
@@ -66,7 +74,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // Before or after the run (setting up the platform, ending it): unwinding has destroyed the
     // platform, and so restored the terminal.
-    std::fprintf(stderr, "internal error: %s\n", error.what());
+    std::fprintf(stderr, "internal error: %s\n", InternalErrorReason(error));
   } catch (...) {
     std::fprintf(stderr, "internal error\n");
   }

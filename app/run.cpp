@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/start_up.h"
@@ -20,7 +21,7 @@ RunOutcome RunFrom(Program& program, void (*entry)(Program&)) {
   } catch (const std::exception& error) {
     // Whatever else escapes still ends with the terminal restored, below.
     outcome.exitStatus = kInternalErrorStatus;
-    outcome.programError = std::string("internal error: ") + error.what();
+    outcome.programError = std::string("internal error: ") + InternalErrorReason(error);
   } catch (...) {
     outcome.exitStatus = kInternalErrorStatus;
     outcome.programError = "internal error";
@@ -30,6 +31,10 @@ RunOutcome RunFrom(Program& program, void (*entry)(Program&)) {
     outcome.exitStatus = kFinalScreenLostStatus;
   }
   return outcome;
+}
+
+const char* InternalErrorReason(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
 }
 
 RunOutcome RunProgram(Program& program) { return RunFrom(program, StartUp); }

@@ -1,6 +1,7 @@
 #pragma once
 // Running the program: from StartUp, or from the menu loop, to its end.
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -15,3 +16,7 @@ struct RunOutcome {
 RunOutcome RunFrom(Program& program, void (*entry)(Program&));
 // The same from StartUp, as the entry point runs it.
 RunOutcome RunProgram(Program& program);
+
+// What an internal failure says after "internal error: ": the exception's own text, but for
+// std::bad_alloc, whose text names a C++ type rather than what happened. Allocates nothing.
+const char* InternalErrorReason(const std::exception& error);

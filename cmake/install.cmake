@@ -2,15 +2,23 @@
 # which builds the Debian package with CPack.
 include(GNUInstallDirs)
 
-# The version is written once, in the program's own header.
-file(STRINGS ${PROJECT_SOURCE_DIR}/app/version.h version_line REGEX "kVersion = \"[0-9.]+\"")
-string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" SPROCKETMATIC_VERSION "${version_line}")
-if(NOT SPROCKETMATIC_VERSION)
-  message(FATAL_ERROR "no version in app/version.h")
-endif()
+# The version for scripts that name the package ($(BUILD)/version, read by .ci/run).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/version CONTENT "@PROJECT_VERSION@\n" @ONLY)
 
-# What `make install` puts in place: the program, its manual, the README, a desktop entry.
+# Before anything is put in place, the folders the install is about to create are listed in
+# install_folders.txt, for `make uninstall` (the package, which installs components, skips this).
+set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
+    ${CMAKE_INSTALL_DATADIR}/bash-completion/completions ${CMAKE_INSTALL_DOCDIR}
+    ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "set(FOLDERS \"${install_folders}\")
+  set(RECORD \"${CMAKE_BINARY_DIR}/install_folders.txt\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_folders.cmake\")")
+
+# What `make install` puts in place: the program, its manual, the README, a desktop entry, the
+# bash completion (where bash-completion looks for it on demand).
 install(TARGETS sprocketmatic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES packaging/bash-completion/sprocketmatic
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT program)
 install(FILES packaging/sprocketmatic.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
@@ -33,15 +41,24 @@ install(FILES ${debian_dir}/sprocketmatic.1.gz
 install(FILES ${debian_dir}/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
-# `make uninstall`: removes what the last install listed in install_manifest.txt.
+# The changelog's latest entry is the version being built.
+if(BUILD_TESTING)
+  add_test(NAME packaging.changelog_names_the_version
+           COMMAND bash -c "[[ $(head -n 1 \"$1\") == \"sprocketmatic ($2) \"* ]]" changelog
+                   ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_VERSION})
+endif()
+
+# `make uninstall`: removes what the last install listed in install_manifest.txt, then the
+# folders listed in install_folders.txt that are left empty.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -DFOLDERS=${CMAKE_BINARY_DIR}/install_folders.txt
           -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
   VERBATIM)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sprocketmatic)
-set(CPACK_PACKAGE_VERSION ${SPROCKETMATIC_VERSION})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR TORQUEWRIGHT)
 set(CPACK_PACKAGE_CONTACT "Morgan Torquewright <morgan@torquewright.example.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

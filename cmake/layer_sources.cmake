@@ -20,10 +20,11 @@ sprocket_layer(sprocket_console console SOURCES
   template.cpp
   text_answer.cpp)
 
-# Every screen of the program, the record and the run's context (Program).
+# Every screen of the program, the record, the gearing rules (pure: the screens and the command
+# line's data subcommands both call them) and the run's context (Program).
 sprocket_layer(sprocket_screens screens LINKS sprocket_console SOURCES
+  gearing.cpp
   info_pages.cpp
-  kart_setup.cpp
   main_screen.cpp
   missing_value_solver.cpp
   page_end.cpp
@@ -47,11 +48,18 @@ sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
   window_view.cpp)
 
 # StartUp, the menu loop and the run functions; the entry point is the executable's own.
-sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_console SOURCES
+sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_platform sprocket_console SOURCES
   command_line.cpp
+  data_command.cpp
+  data_formats.cpp
+  data_options.cpp
   menu_loop.cpp
   run.cpp
   start_up.cpp)
+# app/version.h, made from the project's version, in a folder of the build's own.
+configure_file(${PROJECT_SOURCE_DIR}/app/version.h.in ${PROJECT_BINARY_DIR}/generated/app/version.h
+               @ONLY)
+target_include_directories(sprocket_app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
 # What the page needs beyond the program, in plain C++ so that it is tested natively.
 sprocket_layer(sprocket_browser web LINKS sprocket_platform SOURCES

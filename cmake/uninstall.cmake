@@ -1,5 +1,6 @@
 # Removes every file that the last `cmake --install` listed in MANIFEST (under DESTDIR, as the
-# install did), then the program's own documentation folder if it is left empty.
+# install did), then the program's own documentation folder if it is left empty, and the folders
+# that the install created (listed in FOLDERS) that are left empty, the deepest first.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "nothing to uninstall: ${MANIFEST} is missing (run make install first)")
 endif()
@@ -18,3 +19,18 @@ foreach(file IN LISTS installed)
     endif()
   endif()
 endforeach()
+
+if(EXISTS "${FOLDERS}")
+  file(STRINGS "${FOLDERS}" created)
+  list(SORT created ORDER DESCENDING)
+  foreach(folder IN LISTS created)
+    if(IS_DIRECTORY "${folder}")
+      file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+      if(NOT left)
+        message(STATUS "Removing ${folder}")
+        file(REMOVE_RECURSE "${folder}")
+      endif()
+    endif()
+  endforeach()
+  file(REMOVE "${FOLDERS}")
+endif()

@@ -21,8 +21,6 @@ To BitCast(const From& from) {
   return to;
 }
 
-constexpr std::uint16_t kSignBit = 0x8000;
-constexpr int kExponentMask = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
@@ -35,7 +33,7 @@ struct Format {
   int largestBiasedExponent;
   int exponentBits;
 };
-constexpr Format kExtended = {64, -16445, 16383, 32766, 15};
+constexpr Format kExtended = {64, -16445, kExponentBias, 32766, 15};
 constexpr Format kDouble = {53, -1074, 1023, 2046, 11};
 constexpr Format kSingle = {24, -149, 127, 254, 8};
 

@@ -8,6 +8,11 @@
 #include <concepts>
 #include <cstdint>
 
+// The 80-bit encoding's sign bit and exponent field, and the exponent's bias.
+inline constexpr std::uint16_t kSignBit = 0x8000;
+inline constexpr int kExponentMask = 0x7FFF;
+inline constexpr int kExponentBias = 16383;
+
 // The integer types an Extended is made from exactly: the standard signed and unsigned ones,
 // none wider than 64 bits. Named one by one, so that a compiler's extension (__int128, which
 // std::integral takes in GNU dialects), bool and the character types are not among them.
@@ -58,7 +63,7 @@ class Extended {
   friend Extended operator*(Extended a, Extended b);
   friend Extended operator/(Extended a, Extended b);
   friend constexpr Extended operator-(Extended a) {
-    a.signAndExponent_ ^= 0x8000;
+    a.signAndExponent_ ^= kSignBit;
     return a;
   }
   Extended& operator+=(Extended b) { return *this = *this + b; }
@@ -75,19 +80,21 @@ class Extended {
   // value * 2^exponent, rounded where the result is subnormal.
   friend Extended ScaledByPowerOfTwo(Extended value, int exponent);
 
-  bool IsNaN() const { return (signAndExponent_ & 0x7FFF) == 0x7FFF && (significand_ << 1) != 0; }
+  bool IsNaN() const {
+    return (signAndExponent_ & kExponentMask) == kExponentMask && (significand_ << 1) != 0;
+  }
 
  private:
   static constexpr Extended FromInteger(bool negative, std::uint64_t magnitude) {
-    if (magnitude == 0) return FromBits(negative ? 0x8000 : 0, 0);
+    if (magnitude == 0) return FromBits(negative ? kSignBit : 0, 0);
     int shift = 0;
     // The analyzer cannot see that a magnitude that is not zero has a top bit to find.
     while ((magnitude >> 63) == 0) {  // NOLINT(clang-analyzer-core.UndefinedBinaryOperatorResult)
       magnitude <<= 1;
       ++shift;
     }
-    const int biased = 16383 + 63 - shift;
-    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), magnitude);
+    const int biased = kExponentBias + 63 - shift;
+    return FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased), magnitude);
   }
 
   std::uint64_t significand_ = 0;

@@ -77,3 +77,12 @@ std::string FormatField(Single value, NumericField field) {
   if (excess <= kWidenedAtMost || !mantissaHasRoom) return kWidenedMark + Layout(rounded, field);
   return kWidenedMark + ExponentForm(digits, field);
 }
+
+std::string FieldDigits(Single value, NumericField field) {
+  const DecimalDigits rounded = RoundedToPlaces(SixteenDigits(value), field.fractionPositions);
+  const int integerDigits = rounded.IntegerDigitCount();
+  // Room for every digit and the sign, and for the 0 when there is no digit before the point.
+  field.integerPositions =
+      integerDigits + (rounded.negative ? 1 : 0) + (integerDigits == 0 ? 1 : 0);
+  return Layout(rounded, field);
+}

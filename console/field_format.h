@@ -21,3 +21,8 @@ NumericField FieldAt(std::string_view text, std::size_t start);
 
 // The value as the field shows it: plain, widened with "%", or in the exponent form.
 std::string FormatField(Single value, NumericField field);
+
+// The same digits as the plain form of the field, however many the value needs before the point:
+// no blanks, no "%", no exponent, a 0 before the point when there is no other digit ("-0.50",
+// "10.71", "123456"). For data written out of the program. The value must be finite.
+std::string FieldDigits(Single value, NumericField field);

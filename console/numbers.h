@@ -1,6 +1,7 @@
 #pragma once
 // The number conventions of every formula: quantities are singles, expressions are evaluated in
-// extended precision and rounded to single when stored.
+// extended precision and rounded to single when stored; Floor (extended.h) is floor on the
+// extended value.
 
 #include <cmath>
 #include <limits>
@@ -16,9 +17,6 @@ inline Single StoreSingle(Extended value) { return static_cast<Single>(value); }
 
 // True when the extended value rounds to a finite single, i.e. it can be stored.
 inline bool FitsSingle(Extended value) { return std::isfinite(StoreSingle(value)); }
-
-// floor on the extended value.
-inline Extended FloorExtended(Extended value) { return Floor(value); }
 
 // 10 raised to -5 in extended precision: the power rounded once, 1 / 10^5 (10^5 is exact).
 inline Extended TenToMinusFive() {

@@ -17,6 +17,8 @@ ColourMode ChooseColourMode(int colours, int pairs) {
   return ColourMode::Monochrome;
 }
 
+bool ColoursRefused(const char* noColour) { return noColour != nullptr && *noColour != '\0'; }
+
 TerminalLook LookOfAttribute(std::uint8_t attribute, ColourMode mode) {
   const int foreground = attribute & 0x0F;
   const int background = (attribute >> 4) & 0x07;

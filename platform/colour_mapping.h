@@ -13,6 +13,10 @@ enum class ColourMode {
 // From the terminal's colour and colour pair counts (0 colours: none).
 ColourMode ChooseColourMode(int colours, int pairs);
 
+// Whether NO_COLOR (its value; null when it is not set) refuses colours: set and not empty, the
+// program draws in the terminal's own colours (Monochrome: bright as bold), whatever it could show.
+bool ColoursRefused(const char* noColour);
+
 // How one attribute is shown. Colour pair 0 stands for the terminal's own default colours, which
 // need not be black and white, so no attribute uses it.
 struct TerminalLook {

@@ -34,57 +34,66 @@ void StreamDecoder::FeedByte(std::uint8_t byte, std::vector<KeyPress>& keys) {
     case State::Ground:
       Ground(byte, keys);
       return;
-
     case State::Escape:
-      if (byte == '[' || byte == 'O') {
-        state_ = State::Sequence;
-        sequence_[0] = static_cast<char>(code::Esc);
-        sequence_[1] = static_cast<char>(byte);
-        sequenceLength_ = 2;
-        return;
-      }
-      // A lone Esc; the byte after it is a key of its own.
-      keys.push_back(KeyPress::Char(code::Esc));
-      state_ = State::Ground;
-      Ground(byte, keys);
+      Escape(byte, keys);
       return;
+    case State::Sequence:
+      Sequence(byte, keys);
+      return;
+    case State::Utf8:
+      Utf8(byte, keys);
+      return;
+  }
+}
 
-    case State::Sequence: {
-      // ESC [ [ introduces the one-letter function key sequences of the Linux console.
-      const bool linuxConsoleKey = sequenceLength_ == 2 && sequence_[1] == '[' && byte == '[';
-      if (sequenceLength_ < kMaxSequence) sequence_[sequenceLength_] = static_cast<char>(byte);
-      ++sequenceLength_;
-      if (IsParameterOrIntermediate(byte) || linuxConsoleKey) return;
-      if (IsFinal(byte)) {
-        FinishSequence(keys);
-        return;
-      }
-      // Cut off by a byte that cannot belong to it: that byte starts afresh.
+void StreamDecoder::Escape(std::uint8_t byte, std::vector<KeyPress>& keys) {
+  if (byte == '[' || byte == 'O') {
+    state_ = State::Sequence;
+    sequence_[0] = static_cast<char>(code::Esc);
+    sequence_[1] = static_cast<char>(byte);
+    sequenceLength_ = 2;
+    return;
+  }
+  // A lone Esc; the byte after it is a key of its own.
+  keys.push_back(KeyPress::Char(code::Esc));
+  state_ = State::Ground;
+  Ground(byte, keys);
+}
+
+void StreamDecoder::Sequence(std::uint8_t byte, std::vector<KeyPress>& keys) {
+  // ESC [ [ introduces the one-letter function key sequences of the Linux console.
+  const bool linuxConsoleKey = sequenceLength_ == 2 && sequence_[1] == '[' && byte == '[';
+  if (sequenceLength_ < kMaxSequence) sequence_[sequenceLength_] = static_cast<char>(byte);
+  ++sequenceLength_;
+  if (IsParameterOrIntermediate(byte) || linuxConsoleKey) return;
+  if (IsFinal(byte)) {
+    FinishSequence(keys);
+    return;
+  }
+  // Cut off by a byte that cannot belong to it: that byte starts afresh.
+  keys.push_back(kUnusedKey);
+  state_ = State::Ground;
+  Ground(byte, keys);
+}
+
+void StreamDecoder::Utf8(std::uint8_t byte, std::vector<KeyPress>& keys) {
+  switch (utf8_.Continue(byte)) {
+    case Utf8Reader::Step::NeedMore:
+      return;
+    case Utf8Reader::Step::Invalid:
       keys.push_back(kUnusedKey);
       state_ = State::Ground;
       Ground(byte, keys);
       return;
-    }
-
-    case State::Utf8:
-      switch (utf8_.Continue(byte)) {
-        case Utf8Reader::Step::NeedMore:
-          return;
-        case Utf8Reader::Step::Invalid:
-          keys.push_back(kUnusedKey);
-          state_ = State::Ground;
-          Ground(byte, keys);
-          return;
-        case Utf8Reader::Step::Complete:
-          state_ = State::Ground;
-          // Multi-byte characters are never ASCII, so only the glyphs of 128-255 get through.
-          if (const auto code = TypedCharacterToCp437(utf8_.CodePoint())) {
-            keys.push_back(KeyPress::Char(*code));
-          } else {
-            keys.push_back(kUnusedKey);
-          }
-          return;
+    case Utf8Reader::Step::Complete:
+      state_ = State::Ground;
+      // Multi-byte characters are never ASCII, so only the glyphs of 128-255 get through.
+      if (const auto code = TypedCharacterToCp437(utf8_.CodePoint())) {
+        keys.push_back(KeyPress::Char(*code));
+      } else {
+        keys.push_back(kUnusedKey);
       }
+      return;
   }
 }
 

@@ -27,8 +27,12 @@ class StreamDecoder {
     Utf8,      // inside a multi-byte character
   };
 
+  // One byte, handed to the method of the state the decoder is in.
   void FeedByte(std::uint8_t byte, std::vector<KeyPress>& keys);
   void Ground(std::uint8_t byte, std::vector<KeyPress>& keys);
+  void Escape(std::uint8_t byte, std::vector<KeyPress>& keys);
+  void Sequence(std::uint8_t byte, std::vector<KeyPress>& keys);
+  void Utf8(std::uint8_t byte, std::vector<KeyPress>& keys);
   void StartUtf8(std::uint8_t lead, std::vector<KeyPress>& keys);
   void FinishSequence(std::vector<KeyPress>& keys);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one record of the program: the unit system, the five inputs and the two derived values, and
-// its rules.
+// The one record of the program: the unit system, the five inputs and the two derived values. Its
+// rules (KnownCount, UpdateDerived, the solver, the tables) are in screens/gearing.h.
 
 #include <cstdint>
 
@@ -20,9 +20,3 @@ struct KartSetup {
   Single Rollout = 0;
   friend bool operator==(const KartSetup&, const KartSetup&) = default;
 };
-
-// How many of the five inputs are not zero, as a single-precision count.
-float KnownCount(const KartSetup& setup);
-
-// Recomputes GearRatio and Rollout as far as their divisors allow.
-void UpdateDerived(KartSetup& setup);

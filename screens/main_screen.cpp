@@ -91,6 +91,18 @@ void DrawStatusPanel(Program& program) {
   }
 }
 
+NumericField StatusField(Units units, Single KartSetup::*field) {
+  for (const StatusLine& line : units == Units::Metric ? kMetricStatus : kImperialStatus) {
+    const std::size_t first = line.templateText.find('#');
+    if (line.first == field) return FieldAt(line.templateText, first);
+    if (line.second == field) {
+      const std::size_t afterFirst = line.templateText.find_first_not_of("#.", first);
+      return FieldAt(line.templateText, line.templateText.find('#', afterFirst));
+    }
+  }
+  return {};
+}
+
 void DrawMenuPanel(Program& program) {
   Console& console = program.console;
   console.MoveCursor(Row(13), Column(1));

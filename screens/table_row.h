@@ -5,7 +5,9 @@
 #include <limits>
 #include <string_view>
 
+#include "console/field_format.h"
 #include "console/numbers.h"
+#include "screens/gearing.h"
 
 class Console;
 
@@ -19,7 +21,16 @@ inline constexpr std::string_view kColumnHeadings =
     "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
 static_assert(kBlankLine.size() == 80 && kColumnHeadings.size() == 76);
 
-// Marks a cell whose formula has no value (a zero divisor).
+// The fields a table shows its numbers in: the column headings, each row's teeth, the cells.
+struct TableFields {
+  NumericField column;
+  NumericField row;
+  NumericField cell;
+};
+// The fields of a table whose cells are printed through the twelve-field template.
+TableFields FieldsOf(std::string_view cellTemplate);
+
+// Marks a cell without a value in RowCells.
 inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 
 // Prints " ###" with the teeth without a line end, then the twelve-field cell template with the
@@ -28,9 +39,6 @@ inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
                    const RowCells& cells);
 
-// The twelve column headings first, first + step, ..., first + 11 x step, each rounded to single.
-RowCells ColumnHeadingValues(Single first, int step);
-
-// The next row value, or nothing when adding 1 no longer changes the stored value (teeth of
-// magnitude 2^24 and beyond), so that a row loop always ends.
-bool NextRowValue(Single& value);
+// Lays out a table of twelve columns below what is on the screen: the column headings, then each
+// row through PrintTableRow (kNoValue where a cell has none).
+void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate);

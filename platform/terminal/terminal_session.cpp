@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #define NCURSES_WIDECHAR 1
@@ -20,6 +22,7 @@
 #include "platform/cp437.h"
 #include "platform/escape_sequences.h"
 #include "platform/key_decoding.h"
+#include "platform/terminal/terminal_description.h"
 #include "platform/window_view.h"
 
 namespace {
@@ -123,9 +126,22 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const char* terminal
   outputFile_.reset(OpenDrawingFile(inputFd, outputFd));
   outputFd_ = fileno(outputFile_.get());
   inputFile_.reset(OpenKeysFile(inputFd));
+  errno = 0;
   screen_.reset(newterm(terminalType, outputFile_.get(), inputFile_.get()));
   if (screen_ == nullptr) {
-    throw TerminalUnavailable(TerminalUnavailable::Reason::UnknownType, "unknown terminal type");
+    // Only a type terminfo does not describe is a wrong TERM; anything else (no memory) is a
+    // failure inside. Of errno only ENOMEM counts: the search through terminfo's directories
+    // leaves ENOENT behind even where it finds the type.
+    const bool noMemory = errno == ENOMEM;
+    const TerminalDescription description = LookUpTerminalDescription(terminalType, outputFd_);
+    if (description == TerminalDescription::Missing && !noMemory) {
+      throw TerminalUnavailable(TerminalUnavailable::Reason::UnknownType, "unknown terminal type");
+    }
+    constexpr const char* kCannotSetUp = "curses cannot set up the terminal";
+    if (noMemory || description == TerminalDescription::NoMemory) {
+      throw std::system_error(ENOMEM, std::generic_category(), kCannotSetUp);
+    }
+    throw std::runtime_error(std::string(kCannotSetUp) + ", though terminfo describes its type");
   }
   set_term(screen_.get());
   // Without cursor addressing (TERM=dumb) nothing can be drawn in place.
@@ -192,7 +208,7 @@ void TerminalSession::LeaveCurses() {
 }
 
 void TerminalSession::SetUpColours() {
-  if (!has_colors()) return;
+  if (!has_colors() || ColoursRefused(std::getenv("NO_COLOR"))) return;
   start_color();
   // Pair 0 is left to the terminal's own colours (no cell uses it). Leaving curses then does not
   // blank the bottom row in them, which would show on a terminal without an alternate screen.
@@ -287,21 +303,28 @@ void TerminalSession::Draw(const TextScreen& model) {
     const int fromColumn = view.fits && r < view.rows ? kColumns : 0;
     for (int c = fromColumn; c < columns; ++c) mvwadd_wch(stdscr, r, c, &margin);
   }
-  if (!view.fits) {
-    for (std::size_t line = 0; line < view.message.size(); ++line) {
-      int c = 0;
-      for (char character : view.message[line]) {
-        const cchar_t cell =
-            CursesCell(static_cast<wchar_t>(character), marginAttribute, colourMode_);
-        mvwadd_wch(stdscr, static_cast<int>(line), c++, &cell);
-      }
-    }
-    leaveok(stdscr, TRUE);
-    if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
-    shownCursorRow_ = -1;
-    wrefresh(stdscr);
-    return;
+  if (view.fits) {
+    DrawGrid(model, view);
+  } else {
+    DrawMessage(view, marginAttribute);
   }
+}
+
+void TerminalSession::DrawMessage(const WindowView& view, std::uint8_t attribute) {
+  for (std::size_t line = 0; line < view.message.size(); ++line) {
+    int c = 0;
+    for (char character : view.message[line]) {
+      const cchar_t cell = CursesCell(static_cast<wchar_t>(character), attribute, colourMode_);
+      mvwadd_wch(stdscr, static_cast<int>(line), c++, &cell);
+    }
+  }
+  leaveok(stdscr, TRUE);
+  if (cursorMode_ != 0) cursorMode_ = curs_set(0) == ERR ? -1 : 0;
+  shownCursorRow_ = -1;
+  wrefresh(stdscr);
+}
+
+void TerminalSession::DrawGrid(const TextScreen& model, const WindowView& view) {
   for (int r = 0; r < view.rows; ++r) {
     const int row = view.firstRow - 1 + r;
     const auto& cells = model.cells[static_cast<std::size_t>(row)];

@@ -81,6 +81,10 @@ class TerminalSession : private KeyCodeSource {
   void PushBack(int code) override;
   KeyPress KeyOfCode(int code) const override;
 
+  // Draw's two kinds of frame: the message that the window is too small (in the margin's
+  // attribute, the cursor hidden), or the rows of the model that the window shows, and its cursor.
+  void DrawMessage(const WindowView& view, std::uint8_t attribute);
+  void DrawGrid(const TextScreen& model, const WindowView& view);
   void PlaceCursor(const TextScreen& model, const WindowView& view);
   void SendCursorShape(int shape);
   bool WriteToTerminal(const char* sequence);

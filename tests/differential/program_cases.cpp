@@ -16,6 +16,7 @@
 #include "console/number_parse.h"
 #include "console/program_end.h"
 #include "differential/extended_cases.h"
+#include "screens/gearing.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"
 #include "screens/program.h"

@@ -19,8 +19,8 @@ MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$out" 2>"$err" ||
 widest=$(LC_ALL=C.UTF-8 wc -L <"$out")
 [ "$widest" -le 80 ] || fail "man -l: a line of $widest columns"
 LC_ALL=C grep -q $'\x08\|\x1b' "$out" && fail "man -l: overstrike or escape bytes in plain output"
-for section in NAME SYNOPSIS DESCRIPTION "STREAM MODE" "THE TERMINAL" "THE BROWSER PAGE" ENVIRONMENT \
-    FILES "EXIT STATUS" EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION "DATA OUT" "STREAM MODE" "THE TERMINAL" "THE BROWSER PAGE" \
+    ENVIRONMENT FILES "EXIT STATUS" EXAMPLES DIAGNOSTICS; do
   grep -q "^$section\$" "$out" || fail "no section $section"
 done
 for subsection in "The unit question" "Menu keys" "Entering values" "The solver" "The tables" \

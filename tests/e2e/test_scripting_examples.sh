@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The README's "Scripting" examples, taken from the README itself and run with the built program
-# first on PATH: the pipeline prints the solved top speed, and the second one writes both tables.
+# The README's "Scripting" and "Data out" examples, taken from the README itself and run with the
+# built program first on PATH: the pipeline prints the solved top speed, the second one writes both
+# tables; the data subcommands write the ratio chart as CSV and print the solved setup.
 # Usage: test_scripting_examples.sh PROGRAM [KEY_ECHO]
 set -euo pipefail
 program=$(realpath "${1:?usage: test_scripting_examples.sh PROGRAM}")
@@ -12,17 +13,22 @@ ln -s "$program" "$work/bin/sprocketmatic"
 # shellcheck source=../support/checks.sh
 source "$(dirname "$0")/../support/checks.sh"
 
-# The fenced blocks of the section, one file each.
-awk -v dir="$work" '
-  /^## / { inside = ($0 == "## Scripting") }
-  inside && /^```/ {
-    if (open) { close(file); open = 0 } else { file = dir "/example" ++n ".sh"; open = 1 }
-    next
-  }
-  inside && open { print > file }
-' "$readme"
+# The fenced blocks of a section, one file each: PREFIX1.sh, PREFIX2.sh ...
+extract() {
+  awk -v dir="$work" -v section="## $1" -v prefix="$2" '
+    /^## / { inside = ($0 == section) }
+    inside && /^```/ {
+      if (open) { close(file); open = 0 } else { file = dir "/" prefix (++n) ".sh"; open = 1 }
+      next
+    }
+    inside && open { print > file }
+  ' "$readme"
+}
+extract "Scripting" example
 [ -f "$work/example1.sh" ] && [ -f "$work/example2.sh" ] ||
   fail "two examples in the README's Scripting section"
+extract "Data out" data
+[ -f "$work/data1.sh" ] || fail "an example in the README's Data out section"
 
 cd "$work"
 solved=$(PATH="$work/bin:$PATH" bash example1.sh) || fail "the first example: status $?"
@@ -35,4 +41,11 @@ grep -q "^  80    756   806" gearing.txt || fail "the speed table's 80-teeth row
 grep -q "^                            GEAR RATIO$" gearing.txt || fail "no ratio chart"
 grep -q "^  10   7.50  7.60" gearing.txt || fail "the ratio chart's 10-teeth row"
 
-finish "the README's scripting examples work"
+solved=$(PATH="$work/bin:$PATH" bash data1.sh) || fail "the Data out example: status $?"
+grep -q $'^10,7.50,7.60,7.70,7.80,7.90,8.00,8.10,8.20,8.30,8.40,8.50,8.60\r$' chart.csv ||
+  fail "chart.csv lacks the 10-teeth row"
+[ "$(head -1 chart.csv)" = $'driver\\driven (ratio),75,76,77,78,79,80,81,82,83,84,85,86\r' ] ||
+  fail "chart.csv's header: $(head -1 chart.csv)"
+grep -q "^top_speed  *48  mph  *calculated$" <<<"$solved" || fail "the solve example: $solved"
+
+finish "the README's scripting and data examples work"

@@ -17,6 +17,11 @@ raw_mode() {
 }
 first_row_has() { [[ $(capture -e | sed -n 1p) == *"$1"* ]]; }
 screen_is() { [ "$(capture -e)" = "$1" ]; }             # with attributes
+# No SGR parameter of a colour (30-38, 40-48, 90-107); 39 and 49, the terminal's own, may be there.
+no_colour_codes() {
+  ! capture -e | grep -o $'\e\\[[0-9;]*m' | tr -c '0-9\n' '\n' |
+    grep -E '^(3[0-8]|4[0-8]|9[0-7]|10[0-7])$' >/dev/null
+}
 process_state() { [ "$(awk '{print $3}' "/proc/$(pid)/stat")" = "$1" ]; }
 
 # --- cases --------------------------------------------------------------------------------------
@@ -81,6 +86,25 @@ case_bright_white_on_black_with_eight_colours() {
   start screen
   reach_menu
   check "bold white on black (SGR 1 37 40)" first_row_has $'\e[1m\e[37m\e[40m'
+  t send-keys Escape
+  ended_with 0
+}
+
+# NO_COLOR set and not empty: the terminal's own colours, bright white as bold; set but empty, it
+# changes nothing.
+case_no_colour_draws_bright_as_bold_in_the_terminals_colours() {
+  start_in 80 25 NO_COLOR=1
+  reach_menu
+  check "bold (SGR 1)" first_row_has $'\e[1m'
+  check "no colour on any row (no SGR 3x, 4x, 9x)" no_colour_codes
+  t send-keys Escape
+  ended_with 0
+}
+
+case_empty_no_colour_keeps_the_colours() {
+  start_in 80 25 NO_COLOR=
+  reach_menu
+  check "bright white on black (SGR 97 40)" first_row_has $'\e[97m\e[40m'
   t send-keys Escape
   ended_with 0
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: installed with dpkg into a scratch root of its own (the machine's packages
-# stay as they are), it runs --version and a stream-mode run from the installed path, and dpkg
-# removes it without a trace. Its dependencies must be ones this machine has. Usage:
-# check_package.sh PACKAGE.deb
+# stay as they are), it runs --version, a stream-mode run and a data subcommand from the installed
+# path, its bash completion is where bash-completion finds it, and dpkg removes it without a
+# trace. Its dependencies must be ones this machine has. Usage: check_package.sh PACKAGE.deb
 set -euo pipefail
 deb=$(realpath "${1:?usage: check_package.sh PACKAGE.deb}")
 root=$(mktemp -d)
@@ -31,6 +31,7 @@ dpkg_root=(dpkg --root="$root" --log=/dev/null --force-depends --force-script-ch
 # dpkg names each dependency it does not find in the scratch root: expected, so kept out of sight.
 "${dpkg_root[@]}" -i "$deb" >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; exit 1; }
 check_installed_program "$root/usr/bin/sprocketmatic" "$root/usr/share/man/man1/sprocketmatic.1.gz"
+check_installed_completion "$root/usr/share/bash-completion/completions/sprocketmatic"
 
 "${dpkg_root[@]}" --purge sprocketmatic >/dev/null
 left=$(cd "$root" && find usr -type f 2>/dev/null || true)

@@ -1,4 +1,5 @@
 #include <new>
+#include <stdexcept>
 
 #include "console/program_end.h"
 #include "harness.h"
@@ -32,6 +33,13 @@ TEST(Failure, OutOfMemoryAtTheMenu) {
   ASSERT_TRUE(outcome.programError);
   EXPECT_EQ(outcome.programError->rfind("internal error: ", 0), 0u) << *outcome.programError;
   EXPECT_TRUE(platform.finished);
+}
+
+// What follows "internal error: " is said in words, out of memory too.
+TEST(Failure, InternalErrorsAreNamedInWords) {
+  EXPECT_STREQ(InternalErrorReason(std::bad_alloc()), "out of memory");
+  EXPECT_STREQ(InternalErrorReason(std::runtime_error("the signal pipe failed")),
+               "the signal pipe failed");
 }
 
 // A final screen that cannot be written turns a normal end into a failure a script can see.

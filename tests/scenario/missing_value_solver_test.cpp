@@ -1,6 +1,7 @@
 #include "screens/missing_value_solver.h"
 
 #include "harness.h"
+#include "screens/gearing.h"
 
 namespace {
 

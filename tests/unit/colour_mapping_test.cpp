@@ -22,6 +22,25 @@ TEST(ColourMapping, ModeFromColoursAndPairs) {
   }
 }
 
+// NO_COLOR refuses colours when set to anything but the empty string.
+TEST(ColourMapping, NoColourSetAndNotEmptyRefusesColours) {
+  const struct {
+    const char* value;
+    bool refused;
+  } cases[] = {{nullptr, false}, {"", false}, {"1", true}, {"0", true}, {" ", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ColoursRefused(c.value), c.refused) << (c.value ? c.value : "(not set)");
+  }
+}
+
+// Without colours the bright foreground is bold, in the terminal's own colours (no pair).
+TEST(ColourMapping, BrightWhiteOnBlackInTheTerminalsOwnColoursIsBold) {
+  TerminalLook bold;
+  bold.bold = true;
+  EXPECT_EQ(LookOfAttribute(0x0F, ColourMode::Monochrome), bold);
+  EXPECT_EQ(LookOfAttribute(0x07, ColourMode::Monochrome), TerminalLook{});
+}
+
 TerminalLook Look(int pair, short foreground, short background) {
   TerminalLook look;
   look.pair = pair;

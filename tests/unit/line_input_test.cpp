@@ -1,9 +1,10 @@
+#include "console/line_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/console.h"
-#include "console/line_input.h"
 #include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 

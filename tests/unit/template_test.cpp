@@ -104,6 +104,28 @@ TEST(FormatField, PlainWidenedAndExponentForms) {
   }
 }
 
+TEST(FieldDigits, ThePlainFormsDigitsHoweverWide) {
+  const struct {
+    Single value;
+    const char* field;
+    const char* digits;
+  } cases[] = {
+      {10.71f, "#.##", "10.71"},
+      {-0.5f, "#.##", "-0.50"},
+      {0, "#.##", "0.00"},
+      {12104.5966796875f, "#####", "12105"},
+      {-0.4f, "###", "-0"},
+      {99.5f, "##", "100"},
+      {123456.7f, "#.##", "123456.70"},
+      {0.05f, "###.#", "0.1"},
+      {3e38f, "####", "300000000549775600000000000000000000000"},
+      {-16777216, "###", "-16777216"},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(FieldDigits(test.value, Field(test.field)), test.digits) << test.value;
+  }
+}
+
 TEST(FormatField, FieldsOf25CharactersAreIllegal) {
   EXPECT_EQ(FormatField(1, Field(std::string(24, '#'))), std::string(23, ' ') + "1");
   EXPECT_THROW(FormatField(1, Field(std::string(25, '#'))), ProgramError);

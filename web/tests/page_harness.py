@@ -31,9 +31,10 @@ class Page:
         self.browser = open_browser(engine)
         self.server = self.serve(site)
 
-    def serve(self, folder):
-        """A server for a site folder, which the engine's driver can listen to."""
-        return StaticServer(folder, hook=self.browser.page_hook)
+    def serve(self, folder, pages=None):
+        """A server for a site folder (and the tests' own `pages`), which the engine's driver can
+        listen to."""
+        return StaticServer(folder, hook=self.browser.page_hook, pages=pages)
 
     def load(self):
         load(self.browser, self.server.url)

@@ -8,7 +8,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-import test_page  # noqa: E402,F401 - registers its tests
+# Each module registers its tests, which run in this order.
+import test_page  # noqa: E402,F401,I001
+import test_fit  # noqa: E402,F401
 from page_harness import main  # noqa: E402
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """Puts the site together in one folder: the page's files, the compiled program, the icons, and
 the service worker with the list of files and a version made from their contents.
 
-Usage: make_site.py SITE_SOURCES PROGRAM_JS PROGRAM_WASM OUTPUT_DIR
+Usage: make_site.py SITE_SOURCES PROGRAM_JS OUTPUT_DIR
 """
 import hashlib
 import json
@@ -16,8 +16,9 @@ from pathlib import Path
 COPIED_FILES = ["index.html", "style.css", "manifest.webmanifest"]
 # The page's script, page.js, is joined from these in this order (each uses only those before it
 # as it loads): one classic script, since module scripts do not load from a file opened directly.
-PAGE_SCRIPT_PARTS = ["figures.js", "session.js", "grid.js", "keyboard.js", "touch_keys.js",
-                     "sound.js", "end.js", "sprocket_page.js"]
+PAGE_SCRIPT_PARTS = ["failure.js", "figures.js", "key_text.js", "session.js", "grid.js",
+                     "blink.js", "spoken.js", "keyboard.js", "touch_keys.js", "sound.js", "share.js",
+                     "end.js", "sprocket_page.js"]
 
 
 def png(size, pixel):
@@ -61,22 +62,22 @@ def sprocket_icon(size):
 
 
 def main():
-    sources, program_js, program_wasm, output = map(Path, sys.argv[1:5])
+    sources, program_js, output = map(Path, sys.argv[1:4])
     output.mkdir(parents=True, exist_ok=True)
     for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
     script = "".join((sources / "page" / part).read_text() for part in PAGE_SCRIPT_PARTS)
     (output / "page.js").write_text(script)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
-    shutil.copyfile(program_wasm, output / "sprocketmatic.wasm")
+    # A .wasm of an earlier build would be cached by the service worker for nothing.
+    (output / "sprocketmatic.wasm").unlink(missing_ok=True)
     for size in (192, 512):
         icon = output / f"icon-{size}.png"
         data = sprocket_icon(size)
         if not icon.exists() or icon.read_bytes() != data:
             icon.write_bytes(data)
 
-    files = COPIED_FILES + ["page.js", "sprocketmatic.js", "sprocketmatic.wasm", "icon-192.png",
-                            "icon-512.png"]
+    files = COPIED_FILES + ["page.js", "sprocketmatic.js", "icon-192.png", "icon-512.png"]
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (output / name).read_bytes())

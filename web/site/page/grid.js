@@ -16,17 +16,21 @@ const PageGrid = (() => {
   const kSmallestCell = 4;          // px of font size
   const kTurnHintBelow = 600;       // px of width under which an upright phone is told to turn
   const kProbeSize = 100;           // px of font size the cell width is measured at
+  const kFontStep = 0.1;            // px: font sizes are set in these steps
+  const kFitAttempts = 12;          // font sizes tried against the rendered grid
 
   const screen = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const touch = document.getElementById('touch');
   const turnHint = document.getElementById('turn-hint');
   const endLine = document.getElementById('end-line');
+  const links = document.getElementById('links');
 
   const rows = [];
   for (let r = 0; r < kRows; r++) {
     const row = document.createElement('div');
     row.className = 'row';
+    row.textContent = ' '.repeat(kColumns);  // blank, but as wide as the program's rows
     screen.appendChild(row);
     rows.push(row);
   }
@@ -48,29 +52,72 @@ const PageGrid = (() => {
     return width;
   }
 
+  // Sets the font size predicted, then checks what the engine renders at it and corrects it
+  // until the rows fit, and the page with them: WebKit draws glyphs at a whole font size, so a
+  // grid sized by the measurement at kProbeSize can come out a few pixels too wide. The largest
+  // size that fits is found between the first that fits and the last that did not. The page's
+  // height is held to the window's unless the grid is at its least height.
+  function fit(size, gridWidth, gridHeight, holdHeight) {
+    const root = document.documentElement;
+    const steps = (px) => Math.floor(px / kFontStep + 1e-6);  // font sizes in kFontSteps
+    const apply = (step) => screen.style.setProperty('--cell', (step * kFontStep).toFixed(1) + 'px');
+    const least = steps(kSmallestCell);
+    let step = Math.max(least, steps(size));
+    let fits = null;   // the largest size known to fit
+    let spills = null; // the smallest size known not to
+    for (let attempt = 0; attempt < kFitAttempts; attempt++) {
+      apply(step);
+      const first = rows[0].getBoundingClientRect();
+      const last = rows[kRows - 1].getBoundingClientRect();
+      const over = Math.max(first.width / gridWidth, (last.bottom - first.top) / gridHeight);
+      const outside = root.scrollWidth > root.clientWidth ||
+          (holdHeight && root.scrollHeight > root.clientHeight);
+      if (over <= 1 && !outside) {
+        fits = step;
+        if (spills === null) return;  // as predicted
+      } else {
+        spills = step;
+        if (step <= least) return;
+      }
+      if (fits === null) {
+        step = Math.max(least, Math.min(step - 1, steps(step * kFontStep / over)));
+      } else if (spills - fits > 1) {
+        step = Math.floor((fits + spills) / 2);
+      } else {
+        break;
+      }
+    }
+    apply(fits === null ? least : fits);
+  }
+
   function layout() {
-    const width = window.innerWidth - kPageMargin;
-    const height = window.innerHeight - kPageMargin;
+    const width = document.documentElement.clientWidth - kPageMargin;
+    const height = document.documentElement.clientHeight - kPageMargin -
+        links.getBoundingClientRect().height;
     const cell = cellWidth();
     const touchShown = !touch.hidden;
     const landscape = window.innerWidth > window.innerHeight;
     const side = touchShown && landscape && width < kSidePanelBelow;
     stage.classList.toggle('side', side);
-    let size;
+    // Shown first, so that the grid is fitted with it in the page.
+    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
+    let gridWidth, gridHeight;  // px for the rows, inside the grid's border
+    let holdHeight = true;
     if (side) {
       const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
       touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
-      size = Math.min((width - panel - kGap) / (kColumns * cell),
-                      height / (kRows * kLineHeight));
+      gridWidth = width - panel - kGap;
+      gridHeight = height;
     } else {
       touch.style.width = '';
       const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
       const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;
-      size = Math.min(width / (kColumns * cell),
-                      Math.max(height - reserve, kGridMinimumHeight) / (kRows * kLineHeight));
+      gridWidth = width;
+      holdHeight = height - reserve >= kGridMinimumHeight;
+      gridHeight = Math.max(height - reserve, kGridMinimumHeight);
     }
-    screen.style.setProperty('--cell', Math.max(kSmallestCell, Math.floor(size * 10) / 10) + 'px');
-    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
+    const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
+    fit(size, gridWidth, gridHeight, holdHeight);
   }
   window.addEventListener('resize', layout);
   if (document.fonts) document.fonts.ready.then(layout);

@@ -1,6 +1,8 @@
 'use strict';
-// The physical keyboard and the phone's own keyboard (text typed into the hidden typing box);
-// the browser's and the system's shortcuts are left alone.
+// The physical keyboard, the phone's own keyboard (text typed into the hidden typing box) and
+// pasted text; the browser's and the system's shortcuts are left alone. Ctrl and Alt with a letter
+// are read from the key's place (e.code), so that they are the same keys on every layout (Ctrl+C
+// on a Cyrillic layout, Option+A on a Mac); characters come from what the key types (e.key).
 
 const PageKeyboard = (() => {
   const typing = document.getElementById('typing');
@@ -14,6 +16,26 @@ const PageKeyboard = (() => {
   ]);
   const kSystemPrefixes = ['Audio', 'Media', 'Browser', 'Launch', 'Volume', 'Brightness', 'Zoom'];
 
+  // A Mac reloads with Cmd+R, so Ctrl+R is the program's there.
+  const kMac = /Mac|iPhone|iPad|iPod/.test(
+      (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '');
+
+  // The letter of a letter key by its place on the keyboard ('c' for the key KeyC), or null.
+  function letterAt(e) {
+    const match = /^Key([A-Z])$/.exec(e.code || '');
+    if (!match) return null;
+    return e.shiftKey ? match[1] : match[1].toLowerCase();
+  }
+
+  // What the program receives for the event.
+  function keyOf(e) {
+    let key = e.key;
+    // Ctrl or Alt alone with a letter: the letter of the key's place. Both together are AltGr on
+    // many layouts, which types the character it shows.
+    if (e.ctrlKey !== e.altKey) key = letterAt(e) || key;
+    return {key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey};
+  }
+
   function selectionInPage() {
     const selection = window.getSelection();
     return selection !== null && !selection.isCollapsed && selection.toString() !== '';
@@ -22,12 +44,14 @@ const PageKeyboard = (() => {
   // The browser's shortcuts that a user needs keep working: reload, zoom, switching tabs, and
   // copying selected text.
   function forTheBrowser(e) {
-    const k = e.key;
-    if (kNotForTheProgram.has(k) || kSystemPrefixes.some((p) => k.startsWith(p))) return true;
+    if (kNotForTheProgram.has(e.key) || kSystemPrefixes.some((p) => e.key.startsWith(p))) {
+      return true;
+    }
     if (e.metaKey || e.isComposing) return true;
-    if (k === 'F5') return true;
+    if (e.key === 'F5') return true;
     if (!e.ctrlKey || e.altKey) return false;
-    if (k === 'r' || k === 'R') return true;
+    const k = keyOf(e).key;
+    if ((k === 'r' || k === 'R') && !kMac) return true;
     if (['+', '-', '=', '_', '0'].includes(k)) return true;
     if (k === 'Tab' || k === 'PageUp' || k === 'PageDown') return true;
     if (k.length === 1 && k >= '1' && k <= '9') return true;
@@ -39,7 +63,19 @@ const PageKeyboard = (() => {
     if (!PageSession.running || forTheBrowser(e)) return;
     if (e.target === restartButton) return;
     e.preventDefault();
-    PageSession.push({key: e.key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey});
+    PageSession.push(keyOf(e));
+  });
+
+  // Pasted text arrives together, as typed ahead; a line break is Enter.
+  function pushText(text) {
+    for (const character of text.replace(/\r\n?/g, '\n')) {
+      PageSession.push({key: character === '\n' ? 'Enter' : character});
+    }
+  }
+  window.addEventListener('paste', (e) => {
+    if (!PageSession.running || !e.clipboardData) return;
+    e.preventDefault();
+    pushText(e.clipboardData.getData('text/plain'));
   });
 
   // The phone's own keyboard: text arrives as input, not as identified keys.
@@ -53,7 +89,7 @@ const PageKeyboard = (() => {
     }
   });
   function takeTyped() {
-    for (const character of typing.value) PageSession.push({key: character});
+    pushText(typing.value);
     typing.value = '';
   }
   typing.addEventListener('input', (e) => {

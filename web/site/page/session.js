@@ -1,15 +1,67 @@
 'use strict';
-// The keys of one run of the program: the queue the program takes them from, and the wait that
-// the program's request for a key turns into.
+// The keys of one run of the program: the queue the program takes them from, the wait that the
+// program's request for a key turns into, and the keys taken so far, kept for the tab
+// (sessionStorage) so that a reload or a restored tab shows the screen the racer left: they are
+// fed back to a fresh program batch by batch, as they arrived, since the program's screens depend
+// on its keys alone and it takes what arrived together as typed ahead.
 
 const PageSession = (() => {
+  const kStorageKey = 'sprocketmatic-keys';
   const queue = [];    // key events not yet taken by the program
   let wake = null;     // resolves the program's wait for a key
   let running = true;  // false once the program has ended
+  let batches = [];    // every key of this run, in the batches they arrived in
+  let setupBatches = 0;  // how many of them had arrived when the program last waited at the menu
+  let replay = [];     // batches still to be fed back, before any new key
+  let replaying = false;  // until the program waits for a new key
+  let keeping = true;  // false past the size cap, or where the tab's storage is refused
+  let stored = true;   // sessionStorage holds the batches as they are
 
-  function push(event) {
+  function storage() {
+    try {
+      return window.sessionStorage;
+    } catch (error) {
+      return null;  // storage refused (a privacy setting): the session is not kept
+    }
+  }
+
+  function save() {
+    stored = true;
+    const store = storage();
+    if (!store) return;
+    try {
+      if (keeping && batches.length) {
+        store.setItem(kStorageKey, PageKeyText.encode(batches));
+      } else {
+        store.removeItem(kStorageKey);
+      }
+    } catch (error) {
+      keeping = false;  // full: rather no session than a shorter one that shows another screen
+      try {
+        store.removeItem(kStorageKey);
+      } catch (ignored) {
+        // Nothing more to do: the next reload starts afresh.
+      }
+    }
+  }
+
+  function keyCount() {
+    return batches.reduce((sum, batch) => sum + batch.length, 0);
+  }
+
+  function push(raw) {
     if (!running) return;
+    const event = PageKeyText.normalized(raw);
     PageFigures.keyQueued();
+    // Keys that arrive while the program runs or before it first waits join the batch it will
+    // take them with.
+    if (wake || batches.length === 0) {
+      batches.push([event]);
+    } else {
+      batches[batches.length - 1].push(event);
+    }
+    if (keeping && keyCount() > PageKeyText.kMaxKeys) keeping = false;
+    stored = false;
     queue.push(event);
     if (wake) {
       const resume = wake;
@@ -24,17 +76,68 @@ const PageSession = (() => {
 
   function keyArrived() {
     if (queue.length) return Promise.resolve();
+    if (PageTouchKeys.shown === 'menu') setupBatches = batches.length - replay.length;
+    if (replay.length) {
+      for (const event of replay.shift()) queue.push(event);
+      return Promise.resolve();
+    }
+    replaying = false;
+    if (!stored) save();
     return new Promise((resolve) => (wake = resolve));
+  }
+
+  // Batches read back (from the tab's storage or a link) for a fresh program, before its first
+  // frame; they count as keys of this run.
+  function resume(keys) {
+    replay = keys.map((batch) => batch.slice());
+    replaying = replay.length > 0;
+    batches = keys.map((batch) => batch.slice());
+    stored = false;
+  }
+
+  // A reload, a step back or forward, or a tab the browser discarded and restored comes back to the
+  // session; a new visit (an address typed or opened) starts afresh.
+  function comingBack() {
+    if (document.wasDiscarded) return true;
+    const entries = performance.getEntriesByType ? performance.getEntriesByType('navigation') : [];
+    return entries.length === 0 || entries[0].type !== 'navigate';
+  }
+
+  function storedKeys() {
+    const store = storage();
+    if (!store) return null;
+    try {
+      if (!comingBack()) {
+        store.removeItem(kStorageKey);  // or a reload would bring back the visit before
+        return null;
+      }
+      return PageKeyText.decode(store.getItem(kStorageKey));
+    } catch (error) {
+      return null;
+    }
   }
 
   function stop() {
     running = false;
     queue.length = 0;
+    replay = [];
+    replaying = false;
     PageFigures.forget();
+    // The end of the program is the end of the session: a reload starts afresh.
+    const store = storage();
+    try {
+      if (store) store.removeItem(kStorageKey);
+    } catch (error) {
+      // The next reload replays the ended run, which ends again: nothing lost.
+    }
   }
 
   function start() {
     running = true;
+    batches = [];
+    setupBatches = 0;
+    keeping = true;
+    stored = true;
   }
 
   // The program waits for a key and none is queued.
@@ -42,7 +145,16 @@ const PageSession = (() => {
     return wake !== null && queue.length === 0;
   }
 
-  return {push, takeKey, keyArrived, stop, start, waiting,
+  // The keys of the setup as the menu last showed it: all of them at the menu, the ones before
+  // the end once the program has ended.
+  function setupKeys() {
+    return batches.slice(0, running && PageTouchKeys.shown === 'menu' ? batches.length
+                                                                        : setupBatches);
+  }
+
+  return {push, takeKey, keyArrived, resume, storedKeys, stop, start, waiting, setupKeys,
           get running() { return running; },
+          get replaying() { return replaying; },
+          get moreToReplay() { return replay.length > 0; },
           get keysLeft() { return queue.length; }};
 })();

@@ -10,6 +10,7 @@ const PageSound = (() => {
 
   function bell() {
     PageFigures.stats.bells++;
+    if (PageSession.replaying) return;  // the racer heard it before the reload
     PageGrid.screen.classList.add('bell');
     setTimeout(() => PageGrid.screen.classList.remove('bell'), kFlashMs);
     try {

@@ -62,22 +62,29 @@ class Driver:
         return tuple(self.evaluate("[innerWidth, innerHeight]"))
 
     def _resize_by_window(self, width, height, set_window):
-        """Sizes the window, then corrects it by the browser's frame around the viewport."""
-        set_window(width, height)
-        shown = self._settled_viewport()
+        """Sizes the window by the viewport wanted and the browser's frame around it, learnt from
+        the last resize."""
+        frame = getattr(self, "_frame", (0, 0))
+        set_window(width + frame[0], height + frame[1])
+        shown = self._viewport_once(width, height)
         if shown != (width, height):
-            set_window(2 * width - shown[0], 2 * height - shown[1])
-            shown = self._settled_viewport()
+            frame = (frame[0] + width - shown[0], frame[1] + height - shown[1])
+            set_window(width + frame[0], height + frame[1])
+            shown = self._viewport_once(width, height)
+            if shown == (width, height):
+                self._frame = frame
         return shown
 
-    def _settled_viewport(self, timeout=3):
-        """The viewport's size once it has stopped changing (a resize reaches the page later)."""
+    def _viewport_once(self, width, height, timeout=3):
+        """The viewport once it is width x height, or once it has stopped changing short of that
+        (a resize reaches the page a little later)."""
         deadline = time.monotonic() + timeout
-        last = self.viewport()
-        while time.monotonic() < deadline:
-            time.sleep(0.1)
+        last, steady_since = None, time.monotonic()
+        while True:
             shown = self.viewport()
-            if shown == last:
+            now = time.monotonic()
+            if shown != last:
+                last, steady_since = shown, now
+            if shown == (width, height) or now - steady_since >= 0.3 or now >= deadline:
                 return shown
-            last = shown
-        return last
+            time.sleep(0.03)

@@ -125,7 +125,7 @@ class FirefoxDriver(Driver):
     def window_size(self, width, height):
         self.call("browsingContext.setViewport",
                   {"context": self.context, "viewport": {"width": width, "height": height}})
-        return self._settled_viewport()
+        return self._viewport_once(width, height)
 
     def screenshot(self, path):
         data = self.call("browsingContext.captureScreenshot", {"context": self.context})["data"]

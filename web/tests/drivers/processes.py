@@ -7,6 +7,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -31,7 +32,13 @@ class BrowserProcess:
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen(
                 args(self.profile), stdin=subprocess.DEVNULL, stdout=log,
-                stderr=subprocess.STDOUT, start_new_session=True, env=env and env(self.profile), **popen)
+                stderr=subprocess.STDOUT, start_new_session=True,
+                env=env and env(self.profile), **popen)
+        # Should the tests be killed (a CTest timeout), the guard ends the browser's group: it
+        # waits for its standard input to close, which happens when the tests' process goes.
+        self._guard = subprocess.Popen(
+            [sys.executable, "-c", _GUARD, str(self.process.pid)], stdin=subprocess.PIPE,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
 
     def log(self):
         """The last lines the browser printed, for a failure's message."""
@@ -62,7 +69,25 @@ class BrowserProcess:
                 break
         with contextlib.suppress(subprocess.TimeoutExpired):
             self.process.wait(timeout=5)
+        # The group is gone: the guard leaves without a signal.
+        self._guard.stdin.write(b"gone")
+        self._guard.stdin.close()
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self._guard.wait(timeout=5)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+_GUARD = """
+import os, signal, sys, time
+group = int(sys.argv[1])
+if sys.stdin.buffer.read() != b"gone":
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(group, sig)
+        except OSError:
+            break
+        time.sleep(3)
+"""
 
 
 def _group_alive(group):

@@ -27,7 +27,19 @@ class WebKitDriver(Driver):
     engine = "webkit"
     page_hook = HOOK
 
-    def __init__(self, width=1280, height=800):
+    def __init__(self, width=1280, height=800, attempts=3):
+        self._errors = []
+        # Two runs that start at once can pick the same free X display (xvfb-run -a) or port:
+        # the one that loses starts again.
+        for attempt in range(attempts):
+            try:
+                self._start(width, height)
+                return
+            except ProtocolError:
+                if attempt == attempts - 1:
+                    raise
+
+    def _start(self, width, height):
         port = free_port()
         self.base = f"http://127.0.0.1:{port}"
 
@@ -43,7 +55,6 @@ class WebKitDriver(Driver):
             lambda profile: ["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN}", DRIVER,
                              f"--port={port}"],
             "webkit", env=environment)
-        self._errors = []
         self.session = None
         try:
             self._wait_for_driver()

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The bash completion: the subcommands first, then each one's options (once each, one unit system,
+# one tire), the values of --format; and every option it offers is one the program takes.
+# Usage: test_bash_completion.sh PROGRAM [KEY_ECHO]
+set -uo pipefail
+program=${1:?usage: test_bash_completion.sh PROGRAM}
+completion=$(cd "$(dirname "$0")/../.." && pwd)/packaging/bash-completion/sprocketmatic
+# shellcheck source=../support/checks.sh
+source "$(dirname "$0")/../support/checks.sh"
+# shellcheck source=../../packaging/bash-completion/sprocketmatic
+source "$completion"
+
+# offered WORD...: what completing the last word of the command line offers.
+offered() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _sprocketmatic
+  echo "${COMPREPLY[*]}"
+}
+
+check() {
+  local expected=$1
+  shift
+  local got
+  got=$(offered "$@")
+  [ "$got" = "$expected" ] || fail "completing '$*': '$got', not '$expected'"
+}
+
+check "solve speed-table ratio-chart --help --version" sprocketmatic ""
+check "speed-table" sprocketmatic sp
+check "--driver --driven --rows --columns --format --help" sprocketmatic ratio-chart --
+check "--speed --rpm --tire --tire-diameter --driver --driven --format --help" \
+  sprocketmatic solve --metric ""
+check "--driver --driven" sprocketmatic speed-table --imperial --tire-diameter 10.7 --dr
+check "text csv json" sprocketmatic ratio-chart --format ""
+check "csv" sprocketmatic ratio-chart --format = c
+check "" sprocketmatic solve --speed ""
+check "--imperial --metric --rpm --tire --tire-diameter --driver --driven --format --help" \
+  sprocketmatic solve --speed=48 ""
+complete -p sprocketmatic | grep -q -- "-F _sprocketmatic" || fail "not registered for sprocketmatic"
+
+# Every option offered for a subcommand is one it takes: never "unknown option".
+for command in solve speed-table ratio-chart; do
+  for option in $(offered sprocketmatic "$command" --); do
+    errors=$("$program" "$command" "$option" 2>&1 >/dev/null)
+    grep -q "unknown option" <<<"$errors" && fail "$command does not take $option: $errors"
+  done
+done
+
+finish "bash completion: subcommands, options and formats, all taken by the program"

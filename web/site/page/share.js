@@ -1,0 +1,54 @@
+'use strict';
+// Share: a link whose fragment holds the keys of the setup, copied for the racer to send; opened,
+// the page replays them as after a reload, so that both see the same screen. Offered at the menu
+// and after the end.
+
+const PageShare = (() => {
+  const kPrefix = '#keys=';
+  const links = document.getElementById('links');
+  const share = document.getElementById('share');
+  const note = document.getElementById('share-note');
+
+  function link() {
+    const base = location.href.split('#')[0];
+    return base + kPrefix + encodeURIComponent(PageKeyText.encode(PageSession.setupKeys()));
+  }
+
+  // After each frame: offered at the menu and after the end, when there is a setup to share.
+  function update(rowName) {
+    const offered = (rowName === 'menu' || rowName === 'ended') &&
+        PageSession.setupKeys().length > 0;
+    if (offered !== links.classList.contains('offered')) {
+      links.classList.toggle('offered', offered);
+      note.textContent = '';
+    }
+    if (offered) share.href = link();
+  }
+
+  share.addEventListener('click', (e) => {
+    e.preventDefault();
+    const text = link();
+    share.href = text;
+    const copied = navigator.clipboard && navigator.clipboard.writeText
+        ? navigator.clipboard.writeText(text)
+        : Promise.reject(new Error('no clipboard'));
+    copied.then(() => (note.textContent = 'Link copied.'),
+                () => (note.textContent = 'Press and hold (or right-click) the link to copy it.'));
+  });
+
+  // The keys of a link this page was opened with: batches, null for none, or false for a link
+  // that holds anything but keys. The fragment is removed, so that a reload keeps the session.
+  function keysOfLink() {
+    if (!location.hash.startsWith(kPrefix)) return null;
+    let text;
+    try {
+      text = decodeURIComponent(location.hash.slice(kPrefix.length));
+    } catch (error) {
+      text = null;
+    }
+    history.replaceState(null, '', location.href.split('#')[0]);
+    return PageKeyText.decode(text) || false;
+  }
+
+  return {update, keysOfLink};
+})();

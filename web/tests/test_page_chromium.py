@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Chromium's own checks of the page, through its DevTools protocol: a phone's layout in
+emulation (390 x 844 and 844 x 390, touch, scale 3) with the answer keys as a keypad, every key
+inside the window and 44 px or more; touch keys that leave the phone's keyboard open; what the
+accessibility tree offers a screen reader; Ctrl+R for the program on a Mac.
+
+Usage: test_page_chromium.py --site BUILD/web --program BUILD/sprocketmatic --screenshots DIR
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from page_checks import Checks, expect_stream_rows, key_event, wait_until_idle  # noqa: E402
+
+check = Checks()
+
+WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
+PHONES = {"upright": (390, 844), "sideways": (844, 390)}
+KEYPAD = [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], [".", "0", "-"]]
+SMALLEST_KEY = 44
+
+# Every touch key's box, by what it sends ("keyboard" for the phone keyboard key).
+KEY_BOXES = """[...document.querySelectorAll('#touch button')].map(b => {
+    const r = b.getBoundingClientRect();
+    return {key: b.dataset.key || 'keyboard', x: r.x, y: r.y, right: r.right, bottom: r.bottom,
+            width: r.width, height: r.height,
+            select: getComputedStyle(b).userSelect || getComputedStyle(b).webkitUserSelect};
+})"""
+
+
+def on_a_phone(browser, width, height):
+    browser.call("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def off_the_phone(browser):
+    browser.call("Emulation.clearDeviceMetricsOverride")
+    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+def tap(browser, key):
+    """Taps the touch key that sends `key` ('keyboard' for the phone keyboard key)."""
+    selector = "[data-keyboard]" if key == "keyboard" else f"[data-key='{key}']"
+    box = browser.evaluate(f"""(() => {{
+        const r = document.querySelector("#touch {selector}").getBoundingClientRect();
+        return {{x: r.x + r.width / 2, y: r.y + r.height / 2}};
+    }})()""")
+    browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [box]})
+    browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    wait_until_idle(browser)
+
+
+def check_keys_fit(page, where):
+    boxes = page.evaluate(KEY_BOXES)
+    size = page.evaluate("({width: innerWidth, height: innerHeight})")
+    assert boxes, f"{where}: no touch keys"
+    for b in boxes:
+        assert b["width"] >= SMALLEST_KEY and b["height"] >= SMALLEST_KEY, f"{where}: small {b}"
+        assert b["x"] >= 0 and b["y"] >= 0 and b["right"] <= size["width"] and \
+            b["bottom"] <= size["height"], f"{where}: outside the window {size}: {b}"
+        assert b["select"] == "none", f"{where}: a long press selects {b}"
+    grid = page.evaluate("""(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return {right: r.right, bottom: r.bottom};
+    })()""")
+    assert grid["right"] <= size["width"] and grid["bottom"] <= size["height"], \
+        f"{where}: the grid leaves the window {size}: {grid}"
+    return {b["key"]: b for b in boxes}
+
+
+@check
+def a_phone_has_a_keypad_of_large_keys(page):
+    b = page.browser
+    try:
+        for name, (width, height) in PHONES.items():
+            on_a_phone(b, width, height)
+            page.load()
+            b.wait_for("!document.getElementById('touch').hidden", what="the touch keys")
+            check_keys_fit(page, f"{name}, the unit question")
+            page.type("i{Enter}")
+            check_keys_fit(page, f"{name}, the menu")
+            page.type("4")
+            keys = check_keys_fit(page, f"{name}, an answer")
+            for row in KEYPAD:  # a row of the keypad lies on one line, left to right
+                tops = {round(keys[k]["y"]) for k in row}
+                assert len(tops) == 1, f"{name}: keypad row {row} is not one row: {keys}"
+                xs = [keys[k]["x"] for k in row]
+                assert xs == sorted(xs), f"{name}: keypad row {row} out of order"
+            for upper, lower in zip(KEYPAD, KEYPAD[1:]):
+                assert keys[upper[0]]["y"] < keys[lower[0]]["y"], f"{name}: {upper} not above"
+                assert abs(keys[upper[0]]["x"] - keys[lower[0]]["x"]) < 1, f"{name}: columns"
+            for k in ("E", "Insert", "Backspace", "Enter", "Escape", "keyboard"):
+                assert k in keys, f"{name}: no {k} key among the answer keys"
+            page.type("1")
+            b.screenshot(page.screenshots / f"phone-{name}-answer.png")
+            page.type("{Enter}")
+            b.screenshot(page.screenshots / f"phone-{name}-menu.png")
+    finally:
+        off_the_phone(b)
+
+
+@check
+def touch_keys_leave_the_phone_keyboard_open(page):
+    b = page.browser
+    try:
+        on_a_phone(b, *PHONES["upright"])
+        page.load()
+        tap(b, "i")
+        tap(b, "Enter")
+        tap(b, "4")
+        tap(b, "keyboard")
+        assert b.evaluate("document.activeElement.id") == "typing"
+        for key in ("1", "Insert", "2", "Backspace", "0"):
+            tap(b, key)
+            assert b.evaluate("document.activeElement.id") == "typing", f"{key} took the focus"
+        tap(b, "Enter")
+        expect_stream_rows(page, "i{Enter}41{Ins}2{Backspace}0{Enter}", "tapped with the keyboard open")
+    finally:
+        off_the_phone(b)
+
+
+def ax_nodes(browser):
+    return browser.call("Accessibility.getFullAXTree")["nodes"]
+
+
+def ax_value(node, field):
+    return (node.get(field) or {}).get("value")
+
+
+def announced(browser):
+    return browser.evaluate("document.getElementById('spoken').textContent")
+
+
+@check
+def a_screen_reader_hears_the_setup(page):
+    b = page.browser
+    b.call("Accessibility.enable")
+    try:
+        page.load()
+        nodes = ax_nodes(b)
+        regions = [n for n in nodes if ax_value(n, "role") == "region"]
+        assert any(ax_value(n, "name") == "Program screen" for n in regions), \
+            f"no labelled region: {[(ax_value(n, 'role'), ax_value(n, 'name')) for n in regions]}"
+        live = [n for n in nodes if any(p["name"] == "live" and p["value"]["value"] == "polite"
+                                        for p in n.get("properties", []))]
+        assert live, "no polite live region"
+        assert "ENTER 'm' FOR millimeters OR 'i' FOR inches?" in announced(b), announced(b)
+        page.type("i{Enter}4")
+        assert "DRIVER TEETH" in announced(b), announced(b)
+        page.type("1x{Enter}")
+        assert "Redo from start" in announced(b), announced(b)
+        page.type("10{Enter}580{Enter}333.5{Enter}212000{Enter}")
+        page.type("6")  # solved: the top speed shows, and is announced
+        solved = [row for row in page.rows() if "TOP KART SPEED =" in row][0]
+        spoken = announced(b)
+        assert " ".join(solved.split()) in spoken, f"{solved!r} not in {spoken!r}"
+        # A screen reader reads it from the tree: the live region's text is there.
+        texts = [ax_value(n, "name") for n in ax_nodes(b) if ax_value(n, "role") == "StaticText"]
+        assert spoken in texts, "the announcement is not in the accessibility tree"
+        page.type("7")
+        assert "RPM" in announced(b) or "SPEED" in announced(b), f"table heading: {announced(b)}"
+        # The touch keys are named in words.
+        try:
+            on_a_phone(b, *PHONES["sideways"])
+            page.load()
+            page.type("i{Enter}4")
+            b.wait_for("!document.getElementById('touch').hidden", what="the touch keys")
+            names = {ax_value(n, "name") for n in ax_nodes(b) if ax_value(n, "role") == "button"}
+            for words in ("Backspace", "Enter", "Escape: erase the line", "Insert",
+                          "Phone keyboard"):
+                assert words in names, f"no key named {words!r}: {names}"
+            assert "⌫" not in names, names
+        finally:
+            off_the_phone(b)
+    finally:
+        b.call("Accessibility.disable")
+
+
+@check
+def ctrl_r_is_the_programs_on_a_mac(page):
+    b = page.browser
+    agent = b.evaluate("navigator.userAgent")
+    b.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": "MacIntel"})
+    try:
+        page.load()
+        assert b.evaluate("navigator.platform") == "MacIntel"
+        page.type("i{Enter}4")
+        taken = b.evaluate("""!window.dispatchEvent(new KeyboardEvent('keydown',
+            {key: 'r', code: 'KeyR', ctrlKey: true, bubbles: true, cancelable: true}))""")
+        assert taken, "Ctrl+R left to the browser on a Mac"
+        wait_until_idle(b)
+        expect_stream_rows(page, "i{Enter}4\x12", "Ctrl+R on a Mac")
+        # Cmd+R stays the browser's.
+        kept = b.evaluate("""window.dispatchEvent(new KeyboardEvent('keydown',
+            {key: 'r', code: 'KeyR', metaKey: true, bubbles: true, cancelable: true}))""")
+        assert kept, "Cmd+R taken from the browser"
+    finally:
+        b.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": ""})
+    key_event(b, {"key": "Escape"})  # unused: leaves the page as the next check expects
+
+
+if __name__ == "__main__":
+    sys.exit(check.main())
