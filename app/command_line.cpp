@@ -33,7 +33,7 @@ Usage: sprocketmatic              runs full-screen in this terminal
 
 Enter four of top speed, peak engine rpm, tire circumference, driver and driven
 sprocket teeth, and the program calculates the fifth, the gear ratio and the
-rollout, in metric (mm, km/h) or imperial (inches, mph) units. Menu keys:
+rollout, in metric (mm, kph) or imperial (inches, mph) units. Menu keys:
   1    enter the top speed
   2    enter the peak engine rpm
   3    enter the tire circumference

@@ -19,11 +19,13 @@ MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$out" 2>"$err" ||
 widest=$(LC_ALL=C.UTF-8 wc -L <"$out")
 [ "$widest" -le 80 ] || fail "man -l: a line of $widest columns"
 LC_ALL=C grep -q $'\x08\|\x1b' "$out" && fail "man -l: overstrike or escape bytes in plain output"
-for section in NAME SYNOPSIS DESCRIPTION "STREAM MODE" "THE TERMINAL" ENVIRONMENT FILES "EXIT STATUS" \
-  DIAGNOSTICS; do
+for section in NAME SYNOPSIS DESCRIPTION "DATA OUT" "STREAM MODE" "THE TERMINAL" "THE BROWSER PAGE" \
+    ENVIRONMENT FILES "EXIT STATUS" EXAMPLES DIAGNOSTICS; do
   grep -q "^$section\$" "$out" || fail "no section $section"
 done
-for subsection in "Menu keys" "Entering values" "The solver" "The tables" "Editing an answer"; do
+for subsection in "The unit question" "Menu keys" "Entering values" "The solver" "The tables" \
+    "Numbers on the screen" "Editing an answer" "Window and characters" "Terminal types" \
+    "Keys on a terminal"; do
   grep -q "^   $subsection\$" "$out" || fail "no subsection $subsection"
 done
 
