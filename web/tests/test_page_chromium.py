@@ -23,7 +23,7 @@ SMALLEST_KEY = 44
 KEY_BOXES = """[...document.querySelectorAll('#touch button')].map(b => {
     const r = b.getBoundingClientRect();
     return {key: b.dataset.key || 'keyboard', x: r.x, y: r.y, right: r.right, bottom: r.bottom,
-            width: r.width, height: r.height,
+            width: r.width, height: r.height, labelFits: b.scrollWidth <= b.clientWidth,
             select: getComputedStyle(b).userSelect || getComputedStyle(b).webkitUserSelect};
 })"""
 
@@ -60,6 +60,7 @@ def check_keys_fit(page, where):
         assert b["x"] >= 0 and b["y"] >= 0 and b["right"] <= size["width"] and \
             b["bottom"] <= size["height"], f"{where}: outside the window {size}: {b}"
         assert b["select"] == "none", f"{where}: a long press selects {b}"
+        assert b["labelFits"], f"{where}: the label runs out of its key {b}"
     grid = page.browser.evaluate("""(() => {
         const r = document.getElementById('screen').getBoundingClientRect();
         return {right: r.right, bottom: r.bottom};
@@ -96,6 +97,10 @@ def a_phone_has_a_keypad_of_large_keys(page):
             page.screenshot(f"phone-{name}-answer")
             page.type("{Enter}")
             page.screenshot(f"phone-{name}-menu")
+            page.type("A")  # a page that waits for any key: Continue alone
+            check_keys_fit(page, f"{name}, a page")
+            page.screenshot(f"phone-{name}-page")
+            page.type("{Enter}")
     finally:
         off_the_phone(b)
 
