@@ -105,6 +105,30 @@ def a_phone_has_a_keypad_of_large_keys(page):
         off_the_phone(b)
 
 
+GRID_FONT = "parseFloat(getComputedStyle(document.getElementById('screen')).fontSize)"
+
+
+@chromium_only
+def the_grid_keeps_its_size_beside_an_answers_keys(page):
+    """On the smallest phones held sideways the answer's keys are taller than the window; the
+    grid beside them stays the size it has at the menu."""
+    b = page.browser
+    try:
+        for width, height in ((568, 320), (480, 320), PHONES["sideways"]):
+            on_a_phone(b, width, height)
+            page.load()
+            page.type("i{Enter}")
+            at_the_menu = b.evaluate(GRID_FONT)
+            page.type("4")
+            at_an_answer = b.evaluate(GRID_FONT)
+            assert at_an_answer == at_the_menu, \
+                f"{width} x {height}: the grid's font is {at_an_answer} px at an answer, " \
+                f"{at_the_menu} px at the menu"
+            page.type("{Enter}")
+    finally:
+        off_the_phone(b)
+
+
 @chromium_only
 def touch_keys_leave_the_phone_keyboard_open(page):
     b = page.browser

@@ -108,6 +108,9 @@ const PageGrid = (() => {
       touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
       gridWidth = width - panel - kGap;
       gridHeight = height;
+      // Where the answer's keys alone are taller than the window, the page scrolls whatever the
+      // grid's size: the grid keeps its fit to the height instead of shrinking to nothing.
+      holdHeight = touch.getBoundingClientRect().height <= height;
     } else {
       touch.style.width = '';
       const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
