@@ -4,6 +4,7 @@ it, a Share link shows the same setup to whoever opens it and holds keys only; a
 as many characters as the way its keys arrived allows."""
 import json
 import sys
+import time
 import urllib.parse
 from pathlib import Path
 
@@ -79,6 +80,29 @@ def share_gives_a_link_to_the_same_setup(page):
     assert "#" not in page.browser.evaluate("location.href"), "the keys stay in the address"
     reload(page.browser)
     expect_rows(page, SETUP + "6", "a shared link, reloaded")
+
+
+@test
+def a_link_opened_where_the_page_is_shows_its_setup(page):
+    """Opened in the tab that shows the page already, a link changes the address's fragment
+    alone: the page still replays its keys."""
+    page.load()
+    page.type(SETUP + "6")
+    link = page.browser.evaluate(SHARE_HREF)
+    page.load()
+    page.type("m{Enter}")
+    page.browser.navigate(link)
+    deadline = time.monotonic() + 30
+    while True:  # the page that replays the link is a new one: the old one's script is gone
+        try:
+            if page.browser.evaluate("location.hash === '' && typeof SprocketPage !== "
+                                     "'undefined' && SprocketPage.idle()"):
+                break
+        except Exception:  # asked while the page was being replaced
+            pass
+        assert time.monotonic() < deadline, "the link's page did not come"
+        time.sleep(0.05)
+    expect_rows(page, SETUP + "6", "a link opened where the page is")
 
 
 # Links that hold something other than keys of the program: the page starts afresh and says so.

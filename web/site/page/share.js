@@ -51,5 +51,11 @@ const PageShare = (() => {
     return PageKeyText.decode(text) || false;
   }
 
+  // A link opened in a tab that already shows the page changes the fragment alone, and no page
+  // loads: the page is loaded again, to replay the link's keys as on any visit.
+  window.addEventListener('hashchange', () => {
+    if (location.hash.startsWith(kPrefix)) location.reload();
+  });
+
   return {update, keysOfLink};
 })();
