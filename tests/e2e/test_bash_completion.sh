@@ -36,6 +36,7 @@ check "--driver --driven" sprocketmatic speed-table --imperial --tire-diameter 1
 check "text csv json" sprocketmatic ratio-chart --format ""
 check "csv" sprocketmatic ratio-chart --format = c
 check "" sprocketmatic solve --speed ""
+check "" sprocketmatic ratio-chart --driver 10 -- ""
 check "--imperial --metric --rpm --tire --tire-diameter --driver --driven --format --help" \
   sprocketmatic solve --speed=48 ""
 complete -p sprocketmatic | grep -q -- "-F _sprocketmatic" || fail "not registered for sprocketmatic"
