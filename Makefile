@@ -71,7 +71,7 @@ help:
 	  soak           'SOAK_KEYS random keys in-process, then the sanitizer build in stream mode' \
 	  format-check   'every C++ file formatted as .clang-format says' \
 	  tidy           'clang-tidy over every translation unit of the ordinary build' \
-	  install        'the stripped program, manual, README and desktop entry (PREFIX, DESTDIR)' \
+	  install        'the stripped program, manual, README, desktop entry, bash completion (PREFIX, DESTDIR)' \
 	  uninstall      'removes what the last install put in place, and its empty folders' \
 	  package        'the Debian package $$(BUILD)/sprocketmatic_<version>_amd64.deb' \
 	  web            'the WebAssembly build and the static site in $$(BUILD)/web' \
