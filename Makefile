@@ -52,7 +52,7 @@ bench-record: build
 clean:
 	rm -rf $(BUILD)
 
-# Every target, one line each (tests/e2e/test_make_help.sh checks that none is missing).
+# Every target, one line each (tests/build/check_make_help.sh checks that none is missing).
 help:
 	@printf '%-15s %s\n' \
 	  all            'the program, its tests and benchmarks (the default; as build)' \
