@@ -38,7 +38,7 @@ TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
   EXPECT_EQ(RefusalText("-x"),
             "sprocketmatic: unknown argument '-x'\nTry 'sprocketmatic --help'.\n");
   const std::string help = HelpText();
-  for (std::string_view needle : {"Esc  quit", "man sprocketmatic", "Stream mode"}) {
+  for (std::string_view needle : {"Esc  quit", "man sprocketmatic", "Stream mode", "mm, kph"}) {
     EXPECT_NE(help.find(needle), std::string::npos) << needle;
   }
   std::size_t start = 0;
