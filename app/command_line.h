@@ -18,6 +18,9 @@ struct CommandLine {
 // first option decides.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
+// Exit status for a command line the program does not take, as the usual tools give it.
+inline constexpr int kUsageStatus = 2;
+
 std::string HelpText();
 std::string VersionText();
 // The lines for standard error when an argument is refused.

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Exit status for a command line the program does not take, as for an unknown argument.
-constexpr int kUsageStatus = 2;
-
 // The seven values of the record as the data name them, with their units.
 struct QuantityName {
   std::string_view name;

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Exit status for a command line the program does not take, as the usual tools give it.
-constexpr int kUsageStatus = 2;
-
 // --help and --version: a text that cannot be written (a full device, a closed standard output)
 // is said on standard error and is not success, as for the final screen.
 int PrintOnStandardOutput(const std::string& text, const char* what) {
