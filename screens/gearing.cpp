@@ -139,6 +139,20 @@ bool NextRowValue(Single& value) {
   return true;
 }
 
+// The cells of one row: cellOf(x) for x = first, then each time step added to the stored x, with
+// no value where the result is not finite.
+template <typename CellOf>
+std::vector<TableCell> Cells(Single first, int step, int count, CellOf cellOf) {
+  std::vector<TableCell> cells;
+  cells.reserve(static_cast<std::size_t>(count));
+  Single x = first;
+  for (int k = 0; k < count; ++k) {
+    cells.push_back(Finite(cellOf(x)));
+    x = StoreSingle(Extended{x} + step);
+  }
+  return cells;
+}
+
 // The rows from first while not above last, one added to the stored value each time; each row's
 // cells by cellOf(teeth).
 template <typename CellsOf>
@@ -235,14 +249,10 @@ std::optional<GearTable> SpeedTable(const KartSetup& setup) {
   GearTable table;
   table.columns = Columns(firstSpeed, step, kSpeedTableColumns);
   table.rows = Rows(firstN, lastN, [&](Single n) {
-    std::vector<TableCell> cells;
-    Single v = firstSpeed;
-    for (int k = 0; k < kSpeedTableColumns; ++k) {
-      cells.push_back(Finite(
-          InTens(EngineSpeed(setup.UnitSystem, v, n, setup.TireCircumference, setup.DriverTeeth))));
-      v = StoreSingle(Extended{v} + step);
-    }
-    return cells;
+    return Cells(firstSpeed, step, kSpeedTableColumns, [&](Single v) {
+      return InTens(
+          EngineSpeed(setup.UnitSystem, v, n, setup.TireCircumference, setup.DriverTeeth));
+    });
   });
   return table;
 }
@@ -258,13 +268,7 @@ std::optional<GearTable> RatioChart(const KartSetup& setup, ChartSize size) {
   GearTable table;
   table.columns = Columns(firstM, 1, size.columns);
   table.rows = Rows(firstT, lastT, [&](Single t) {
-    std::vector<TableCell> cells;
-    Single m = firstM;
-    for (int k = 0; k < size.columns; ++k) {
-      cells.push_back(Finite(Ratio(m, t)));
-      m = StoreSingle(Extended{m} + 1);
-    }
-    return cells;
+    return Cells(firstM, 1, size.columns, [&](Single m) { return Ratio(m, t); });
   });
   return table;
 }
