@@ -135,5 +135,5 @@ const PageGrid = (() => {
   window.addEventListener('resize', remeasure);
   if (document.fonts) document.fonts.ready.then(remeasure);
 
-  return {screen, showRow, layout};
+  return {screen, rows, showRow, layout};
 })();
