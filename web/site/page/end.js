@@ -13,7 +13,6 @@ const PageEnd = (() => {
         ? 'The program has ended: ' + programError + '.'
         : 'The program has ended.';
     endLine.hidden = false;
-    PageGrid.screen.classList.add('ended');
     PageTouchKeys.refresh();
   }
 
@@ -24,7 +23,6 @@ const PageEnd = (() => {
   restartButton.addEventListener('click', () => {
     if (PageSession.running || !restart) return;
     endLine.hidden = true;
-    PageGrid.screen.classList.remove('ended');
     PageSession.start();
     const resume = restart;
     restart = null;

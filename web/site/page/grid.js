@@ -40,7 +40,7 @@ const PageGrid = (() => {
   }
 
   // The width of a cell per pixel of font size, measured in the grid's font.
-  function cellWidth() {
+  function measureCellWidth() {
     const probe = document.createElement('span');
     probe.textContent = 'M'.repeat(kColumns);
     probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;white-space:pre;' +
@@ -50,6 +50,12 @@ const PageGrid = (() => {
     const width = probe.getBoundingClientRect().width / kColumns / kProbeSize;
     probe.remove();
     return width;
+  }
+  // Measured again only when the window or the font changes, not for every row of touch keys.
+  let measuredCell = null;
+  function cellWidth() {
+    if (measuredCell === null) measuredCell = measureCellWidth();
+    return measuredCell;
   }
 
   // Sets the font size predicted, then checks what the engine renders at it and corrects it
@@ -122,8 +128,12 @@ const PageGrid = (() => {
     const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
     fit(size, gridWidth, gridHeight, holdHeight);
   }
-  window.addEventListener('resize', layout);
-  if (document.fonts) document.fonts.ready.then(layout);
+  function remeasure() {
+    measuredCell = null;
+    layout();
+  }
+  window.addEventListener('resize', remeasure);
+  if (document.fonts) document.fonts.ready.then(remeasure);
 
-  return {screen, showRow, layout};
+  return {screen, rows, showRow, layout};
 })();

@@ -9,7 +9,7 @@ const PageSpoken = (() => {
   const kHeadingRows = 2;
   const kMostLines = 4;
   const live = document.getElementById('spoken');
-  const rows = document.getElementById('screen').children;  // the rows, 1 to 25 at 0 to 24
+  const rows = PageGrid.rows;  // the rows, 1 to 25 at 0 to 24
   const changed = new Set();
 
   function rowText(row) {
@@ -30,8 +30,8 @@ const PageSpoken = (() => {
     changed.clear();
     let lines;
     if (numbers.length >= kNewScreenRows) {
-      const cursor = document.querySelector('#screen .cur');
-      const cursorRow = cursor ? [...rows].indexOf(cursor.parentElement) + 1 : 0;
+      const cursor = PageGrid.screen.querySelector('.cur');
+      const cursorRow = cursor ? rows.indexOf(cursor.parentElement) + 1 : 0;
       // The first rows of the new screen that changed (a banner that stays is not news).
       const heading = numbers.filter((row) => readable(rowText(row))).slice(0, kHeadingRows);
       if (cursorRow && !heading.includes(cursorRow)) heading.push(cursorRow);
