@@ -1,7 +1,6 @@
 #include "app/data_formats.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -63,24 +62,6 @@ std::string AsCsv(const TextTable& table) {
   AppendCsvRow(text, table.header);
   for (const auto& row : table.rows) AppendCsvRow(text, row);
   return text;
-}
-
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
 }
 
 std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& members) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json_string.h"
+
 // A header row and the rows under it, one text per cell.
 struct TextTable {
   std::vector<std::string> header;
@@ -21,7 +23,6 @@ std::string AsText(const TextTable& table);
 std::string AsCsv(const TextTable& table);
 
 // JSON pieces. A value is JSON text already: a number's digits, null, a string, an object.
-std::string JsonString(std::string_view text);
 inline std::string JsonNumber(const std::string& digits) {
   return digits.empty() ? "null" : digits;
 }

@@ -40,6 +40,7 @@ sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
   colour_mapping.cpp
   cp437.cpp
   final_screen.cpp
+  json_string.cpp
   key_code_decoder.cpp
   key_decoding.cpp
   printable_text.cpp

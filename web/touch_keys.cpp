@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/json_string.h"
+
 namespace {
 
 constexpr TouchKey Plain(std::string_view character) { return {character, character, {}}; }
@@ -62,25 +64,16 @@ std::string_view LayoutName(TouchLayout layout) {
   return "keys";
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  out += '"';
-}
-
 void AppendGroup(std::string& out, std::span<const TouchKey> keys) {
   out += '[';
   for (const TouchKey& key : keys) {
     if (out.back() != '[') out += ',';
     out += "{\"label\":";
-    AppendJsonString(out, key.label);
+    out += JsonString(key.label);
     out += ",\"key\":";
-    AppendJsonString(out, key.key);
+    out += JsonString(key.key);
     out += ",\"words\":";
-    AppendJsonString(out, key.words.empty() ? key.label : key.words);
+    out += JsonString(key.words.empty() ? key.label : key.words);
     out += '}';
   }
   out += ']';
@@ -106,9 +99,9 @@ const TouchRow& TouchRowFor(WaitKind wait) {
 
 std::string TouchRowJson(const TouchRow& row) {
   std::string out = "{\"name\":";
-  AppendJsonString(out, row.name);
+  out += JsonString(row.name);
   out += ",\"layout\":";
-  AppendJsonString(out, LayoutName(row.layout));
+  out += JsonString(LayoutName(row.layout));
   out += row.setupShown ? ",\"setup\":true" : ",\"setup\":false";
   out += ",\"groups\":[";
   for (std::span<const TouchKey> group : {row.main, row.editing}) {
