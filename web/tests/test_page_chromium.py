@@ -9,6 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import wait_until_idle  # noqa: E402
 from page_harness import expect_rows, test  # noqa: E402
 from page_steps import key_event  # noqa: E402
+from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
 # Phone emulation, touch events, the accessibility tree and another platform's name are the
 # DevTools protocol's; the other drivers have none of them.
@@ -26,29 +27,6 @@ KEY_BOXES = """[...document.querySelectorAll('#touch button')].map(b => {
             width: r.width, height: r.height, labelFits: b.scrollWidth <= b.clientWidth,
             select: getComputedStyle(b).userSelect || getComputedStyle(b).webkitUserSelect};
 })"""
-
-
-def on_a_phone(browser, width, height):
-    browser.call("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
-
-def off_the_phone(browser):
-    browser.call("Emulation.clearDeviceMetricsOverride")
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
-
-
-def tap(browser, key):
-    """Taps the touch key that sends `key` ('keyboard' for the phone keyboard key)."""
-    selector = "[data-keyboard]" if key == "keyboard" else f"[data-key='{key}']"
-    box = browser.evaluate(f"""(() => {{
-        const r = document.querySelector("#touch {selector}").getBoundingClientRect();
-        return {{x: r.x + r.width / 2, y: r.y + r.height / 2}};
-    }})()""")
-    browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [box]})
-    browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-    wait_until_idle(browser)
 
 
 def check_keys_fit(page, where):
