@@ -15,10 +15,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import PAGE_ROWS, load, wait_for_worker, wait_until_idle  # noqa: E402
-from page_harness import expect_rows, main, test  # noqa: E402
+from page_harness import WORKED_EXAMPLE, expect_rows, main, test  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
-WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
 
 # Key scripts whose last screen must be the one stream mode prints.

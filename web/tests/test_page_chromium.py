@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import wait_until_idle  # noqa: E402
-from page_harness import expect_rows, test  # noqa: E402
+from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 from page_steps import key_event  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
@@ -15,7 +15,6 @@ from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 # DevTools protocol's; the other drivers have none of them.
 chromium_only = test(engines=("chromium",), why="needs the DevTools protocol")
 
-WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 PHONES = {"upright": (390, 844), "sideways": (844, 390)}
 KEYPAD = [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], [".", "0", "-"]]
 SMALLEST_KEY = 44
