@@ -6,7 +6,6 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 from page_steps import key_event  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
@@ -192,15 +191,12 @@ def ctrl_r_is_the_programs_on_a_mac(page):
         page.load()
         assert b.evaluate("navigator.platform") == "MacIntel"
         page.type("i{Enter}4")
-        taken = b.evaluate("""!window.dispatchEvent(new KeyboardEvent('keydown',
-            {key: 'r', code: 'KeyR', ctrlKey: true, bubbles: true, cancelable: true}))""")
+        taken = key_event(b, {"key": "r", "code": "KeyR", "ctrlKey": True})
         assert taken, "Ctrl+R left to the browser on a Mac"
-        wait_until_idle(b)
         expect_rows(page, "i{Enter}4\x12", "Ctrl+R on a Mac")
         # Cmd+R stays the browser's.
-        kept = b.evaluate("""window.dispatchEvent(new KeyboardEvent('keydown',
-            {key: 'r', code: 'KeyR', metaKey: true, bubbles: true, cancelable: true}))""")
-        assert kept, "Cmd+R taken from the browser"
+        taken = key_event(b, {"key": "r", "code": "KeyR", "metaKey": True})
+        assert not taken, "Cmd+R taken from the browser"
     finally:
         b.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": ""})
     key_event(b, {"key": "Escape"})  # unused: leaves the page as the next check expects
