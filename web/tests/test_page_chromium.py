@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
+from page_harness import expect_rows, test  # noqa: E402
 from page_steps import key_event  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
