@@ -26,6 +26,15 @@ def run(*arguments):
 
 
 class Options(unittest.TestCase):
+    def assert_refused(self, argument, shown):
+        """The argument is refused with status 2, shown as `shown`, and the terminal untouched."""
+        status, output, errors, drawn = run(argument)
+        self.assertEqual(status, 2)
+        self.assertEqual(output, "")
+        self.assertEqual(errors, f"sprocketmatic: unknown argument '{shown}'\n"
+                                 "Try 'sprocketmatic --help'.\n")
+        self.assertEqual(drawn, b"")
+
     def test_help_and_version_on_standard_output(self):
         for arguments, first_line in ((["--help"], "sprocketmatic - a gearing calculator"),
                                       (["-h"], "sprocketmatic - a gearing calculator"),
@@ -40,12 +49,7 @@ class Options(unittest.TestCase):
     def test_other_arguments_are_refused(self):
         for argument in ("--bogus", "-v", "metric", ""):
             with self.subTest(argument=argument):
-                status, output, errors, drawn = run(argument)
-                self.assertEqual(status, 2)
-                self.assertEqual(output, "")
-                self.assertEqual(errors, f"sprocketmatic: unknown argument '{argument}'\n"
-                                         "Try 'sprocketmatic --help'.\n")
-                self.assertEqual(drawn, b"")
+                self.assert_refused(argument, argument)
 
     def test_a_refused_argument_is_shown_in_a_safe_form(self):
         # An escape sequence would clear the user's screen; bytes that are not UTF-8 are not text.
@@ -53,12 +57,7 @@ class Options(unittest.TestCase):
                                 (b"\xc2\x9b2J\x07", r"\xc2\x9b2J\x07"),
                                 ("m\u00e9trique".encode(), "m\u00e9trique")):
             with self.subTest(argument=argument):
-                status, output, errors, drawn = run(argument)
-                self.assertEqual(status, 2)
-                self.assertEqual(output, "")
-                self.assertEqual(errors, f"sprocketmatic: unknown argument '{shown}'\n"
-                                         "Try 'sprocketmatic --help'.\n")
-                self.assertEqual(drawn, b"")
+                self.assert_refused(argument, shown)
 
     def test_help_and_version_that_cannot_be_written_are_not_success(self):
         # As for the final screen: a message on standard error and status 74.

@@ -78,6 +78,11 @@ def data(command, arguments, form="csv"):
     return output
 
 
+def csv_rows(command, arguments):
+    """The rows of the command's CSV, each a list of its cells."""
+    return list(csv.reader(io.StringIO(data(command, arguments), newline="")))
+
+
 def screen_tokens(rows):
     """The numbers of consecutive screen rows, read as the run of characters they were printed as:
     a line longer than 80 columns continues on the next row."""
@@ -108,7 +113,7 @@ def same_number(screen, digits):
 
 class TablesEqualTheScreens(unittest.TestCase):
     def check_table(self, command, key, first_row, units, values, arguments):
-        table = list(csv.reader(io.StringIO(data(command, arguments), newline="")))
+        table = csv_rows(command, arguments)
         rows = screen_after(units, values, key)
         # The whole table must be on the screen: not scrolled (the line above the column headings
         # is still in its place) and ending above the closing prompt, which is written over it.
@@ -152,7 +157,7 @@ class TablesEqualTheScreens(unittest.TestCase):
         self.assertIn("80,756,806,857,907,958,1008,1059,1109,1160,1210,1260,1311\r\n", speed)
 
     def test_cells_without_a_value(self):
-        chart = list(csv.reader(io.StringIO(data("ratio-chart", ["--driver", "3", "--driven", "6"]))))
+        chart = csv_rows("ratio-chart", ["--driver", "3", "--driven", "6"])
         self.assertEqual(chart[1], ["0"] + [""] * 12)
         document = json.loads(data("ratio-chart", ["--driver", "3", "--driven", "6"], "json"))
         self.assertEqual(document["rows"][0]["cells"], [None] * 12)
@@ -160,16 +165,16 @@ class TablesEqualTheScreens(unittest.TestCase):
         self.assertEqual(text[1].strip(), "0")
 
     def test_a_wider_chart_keeps_the_screens_cells(self):
-        wide = list(csv.reader(io.StringIO(data(
-            "ratio-chart", ["--driver", "10", "--driven", "80", "--rows", "9", "--columns", "14"]))))
-        chart = list(csv.reader(io.StringIO(data("ratio-chart", ["--driver", "10", "--driven", "80"]))))
+        wide = csv_rows("ratio-chart",
+                        ["--driver", "10", "--driven", "80", "--rows", "9", "--columns", "14"])
+        chart = csv_rows("ratio-chart", ["--driver", "10", "--driven", "80"])
         self.assertEqual([row[0] for row in wide[1:]], [str(t) for t in range(6, 15)])
         self.assertEqual(wide[0][1:], [str(m) for m in range(74, 88)])
         for row in chart[1:]:
             wide_row = next(r for r in wide if r[0] == row[0])
             self.assertEqual(wide_row[2:14], row[1:])
-        single = list(csv.reader(io.StringIO(data(
-            "ratio-chart", ["--driver", "10", "--driven", "80", "--rows", "1", "--columns", "1"]))))
+        single = csv_rows("ratio-chart",
+                          ["--driver", "10", "--driven", "80", "--rows", "1", "--columns", "1"])
         self.assertEqual(single, [["driver\\driven (ratio)", "80"], ["10", "8.00"]])
 
 
@@ -182,7 +187,7 @@ class SolveEqualsTheMainScreen(unittest.TestCase):
                       for option, value in WORKED[units].items()}
             with self.subTest(units=units, missing=missing):
                 given = {option: value for option, value in values.items() if value != "0"}
-                rows = list(csv.reader(io.StringIO(data("solve", options_of(units, given)))))
+                rows = csv_rows("solve", options_of(units, given))
                 self.assertEqual(rows[0], ["quantity", "value", "unit", "source"])
                 screen = screen_after(units, given, "6")
                 shown = re.findall(r"= *(\S+)", "\n".join(screen[3:7]))

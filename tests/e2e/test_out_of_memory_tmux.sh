@@ -11,6 +11,8 @@ set -euo pipefail
 
 program=$(realpath "${1:?usage: test_out_of_memory_tmux.sh PROGRAM}")
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_helpers.sh"
+# shellcheck source=../support/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # The pane's wrapper runs this in place of the program: the limit applies to the program alone.
 real_program=$program
@@ -77,7 +79,6 @@ echo "the program starts under a limit of $high KB, not under $low KB"
 
 # --- below it -------------------------------------------------------------------------------------
 
-failed=0
 internal=0
 unstarted=0
 unstarted_in_a_row=0
@@ -95,13 +96,11 @@ for step in 4 8 16 $(seq 32 32 2048); do
       ;;
     started) unstarted_in_a_row=0 ;;
     *)
-      echo "FAIL at $limit KB: $outcome; standard error: $said"
-      failed=1
+      fail "at $limit KB: $outcome; standard error: $said"
       ;;
   esac
   if [[ $said == *"(TERM)"* ]]; then
-    echo "FAIL at $limit KB: a known TERM taken for a wrong one: $said"
-    failed=1
+    fail "at $limit KB: a known TERM taken for a wrong one: $said"
   fi
   # Where the loader itself fails, every lower limit fails alike.
   if [ $unstarted_in_a_row -ge 3 ]; then break; fi
@@ -109,8 +108,7 @@ done
 echo "below it, down to $limit KB: $internal runs ended with an internal error (70)," \
   "$unstarted could not start"
 if [ $internal -eq 0 ]; then
-  echo "FAIL: no limit gave the internal error of a program that started"
-  failed=1
+  fail "no limit gave the internal error of a program that started"
 fi
 
 # --- an unknown TERM, under a limit that suffices ------------------------------------------------
@@ -119,9 +117,7 @@ type=sprk-no-such-terminal
 run_at $((high * 2)) "$type"
 if [ "$outcome" != started ] ||
   [[ $said != *"terminal type '$type' (TERM) is not known here"* ]]; then
-  echo "FAIL: an unknown TERM under $((high * 2)) KB: $outcome; standard error: $said"
-  failed=1
+  fail "an unknown TERM under $((high * 2)) KB: $outcome; standard error: $said"
 fi
 
-[ $failed -eq 0 ] && echo "ok: out of memory is an internal error, an unknown TERM is said so"
-exit $failed
+finish "out of memory is an internal error, an unknown TERM is said so"

@@ -12,6 +12,9 @@ from drivers import ENGINES
 
 TESTS = []
 
+# The worked example's keys, which several tests type: its five values, then 6 at the menu.
+WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
+
 
 def test(function=None, *, engines=ENGINES, why=None):
     """Registers a page test; `engines` limits it to those, for the reason `why`."""

@@ -15,9 +15,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import PAGE_ROWS, load, wait_for_worker, wait_until_idle  # noqa: E402
-from page_harness import expect_rows, main, test  # noqa: E402
+from page_harness import WORKED_EXAMPLE, expect_rows, main, test  # noqa: E402
+from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
-WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
 
 # Key scripts whose last screen must be the one stream mode prints.
@@ -182,30 +182,6 @@ def browser_shortcuts_keep_working(page):
 DEVTOOLS_ONLY = "phone emulation and touch input are DevTools protocol features"
 
 
-def tap(browser, key):
-    """Taps the touch key that sends `key` (or the phone keyboard key, for None), and waits until
-    the program waits for the next."""
-    selector = "[data-keyboard]" if key is None else f"[data-key='{key}']"
-    box = browser.evaluate(f"""(() => {{
-        const button = document.querySelector("#touch {selector}");
-        if (!button) return null;
-        const r = button.getBoundingClientRect();
-        return {{x: r.x + r.width / 2, y: r.y + r.height / 2}};
-    }})()""")
-    assert box is not None, f"no touch key for {key!r} in state " + \
-        browser.evaluate("SprocketPage.touchKeys")
-    point = {"x": box["x"], "y": box["y"]}
-    browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-    browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-    wait_until_idle(browser)
-
-
-def on_a_phone(browser, width, height):
-    browser.call("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
-
 @test(engines=("chromium",), why=DEVTOOLS_ONLY)
 def touch_keys_give_the_typed_results(page):
     b = page.browser
@@ -236,7 +212,7 @@ def touch_keys_give_the_typed_results(page):
         b.screenshot(page.screenshots / "phone-landscape.png")
         tap(b, "Enter")  # continue
         tap(b, "2")
-        tap(b, None)  # the phone's keyboard key focuses the typing field
+        tap(b, "keyboard")  # the phone's keyboard key focuses the typing field
         assert b.evaluate("document.activeElement.id") == "typing"
         b.call("Input.insertText", {"text": "9é"})
         wait_until_idle(b)
@@ -248,8 +224,7 @@ def touch_keys_give_the_typed_results(page):
         assert b.evaluate("!document.getElementById('turn-hint').hidden"), "no hint to turn"
         b.screenshot(page.screenshots / "phone-upright.png")
     finally:
-        b.call("Emulation.clearDeviceMetricsOverride")
-        b.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        off_the_phone(b)
 
 
 @test(engines=("chromium",), why="the app manifest's checks are DevTools protocol features")

@@ -6,15 +6,14 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import wait_until_idle  # noqa: E402
 from page_harness import expect_rows, test  # noqa: E402
 from page_steps import key_event  # noqa: E402
+from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
 # Phone emulation, touch events, the accessibility tree and another platform's name are the
 # DevTools protocol's; the other drivers have none of them.
 chromium_only = test(engines=("chromium",), why="needs the DevTools protocol")
 
-WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 PHONES = {"upright": (390, 844), "sideways": (844, 390)}
 KEYPAD = [["1", "2", "3"], ["4", "5", "6"], ["7", "8", "9"], [".", "0", "-"]]
 SMALLEST_KEY = 44
@@ -26,29 +25,6 @@ KEY_BOXES = """[...document.querySelectorAll('#touch button')].map(b => {
             width: r.width, height: r.height, labelFits: b.scrollWidth <= b.clientWidth,
             select: getComputedStyle(b).userSelect || getComputedStyle(b).webkitUserSelect};
 })"""
-
-
-def on_a_phone(browser, width, height):
-    browser.call("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
-
-def off_the_phone(browser):
-    browser.call("Emulation.clearDeviceMetricsOverride")
-    browser.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
-
-
-def tap(browser, key):
-    """Taps the touch key that sends `key` ('keyboard' for the phone keyboard key)."""
-    selector = "[data-keyboard]" if key == "keyboard" else f"[data-key='{key}']"
-    box = browser.evaluate(f"""(() => {{
-        const r = document.querySelector("#touch {selector}").getBoundingClientRect();
-        return {{x: r.x + r.width / 2, y: r.y + r.height / 2}};
-    }})()""")
-    browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [box]})
-    browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-    wait_until_idle(browser)
 
 
 def check_keys_fit(page, where):
@@ -215,15 +191,12 @@ def ctrl_r_is_the_programs_on_a_mac(page):
         page.load()
         assert b.evaluate("navigator.platform") == "MacIntel"
         page.type("i{Enter}4")
-        taken = b.evaluate("""!window.dispatchEvent(new KeyboardEvent('keydown',
-            {key: 'r', code: 'KeyR', ctrlKey: true, bubbles: true, cancelable: true}))""")
+        taken = key_event(b, {"key": "r", "code": "KeyR", "ctrlKey": True})
         assert taken, "Ctrl+R left to the browser on a Mac"
-        wait_until_idle(b)
         expect_rows(page, "i{Enter}4\x12", "Ctrl+R on a Mac")
         # Cmd+R stays the browser's.
-        kept = b.evaluate("""window.dispatchEvent(new KeyboardEvent('keydown',
-            {key: 'r', code: 'KeyR', metaKey: true, bubbles: true, cancelable: true}))""")
-        assert kept, "Cmd+R taken from the browser"
+        taken = key_event(b, {"key": "r", "code": "KeyR", "metaKey": True})
+        assert not taken, "Cmd+R taken from the browser"
     finally:
         b.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": ""})
     key_event(b, {"key": "Escape"})  # unused: leaves the page as the next check expects

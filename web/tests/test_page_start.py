@@ -7,9 +7,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import load  # noqa: E402
-from page_harness import expect_rows, test  # noqa: E402
+from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 
-WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 FAILURE_SHOWN = "!document.getElementById('failure').hidden"
 FAILURE_TEXT = "document.getElementById('failure').textContent"
 

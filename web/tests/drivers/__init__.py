@@ -1,6 +1,5 @@
 """The browsers the page is tested in, each behind the same Driver interface (driver.py)."""
-from .answers import ProtocolError  # noqa: F401 - for the tests
-from .driver import Driver, KeyPress  # noqa: F401 - for the tests
+from .driver import KeyPress  # noqa: F401 - for the tests
 
 ENGINES = ("chromium", "firefox", "webkit")
 
