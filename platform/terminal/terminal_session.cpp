@@ -126,6 +126,10 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const char* terminal
   outputFile_.reset(OpenDrawingFile(inputFd, outputFd));
   outputFd_ = fileno(outputFile_.get());
   inputFile_.reset(OpenKeysFile(inputFd));
+  // The window's size as the terminal reports it: LINES and COLUMNS in the environment may be
+  // left over from another window (curses would otherwise take them over the terminal's word).
+  use_env(FALSE);
+  use_tioctl(TRUE);
   errno = 0;
   screen_.reset(newterm(terminalType, outputFile_.get(), inputFile_.get()));
   if (screen_ == nullptr) {
