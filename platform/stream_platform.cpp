@@ -54,6 +54,7 @@ class StreamPlatform : public Platform {
   }
 
   void ReadBlock() {
+    if (in_ < 0) Unreadable("standard input is closed");
     char block[4096];
     for (;;) {
       const ssize_t n = read(in_, block, sizeof block);
@@ -68,7 +69,7 @@ class StreamPlatform : public Platform {
         (void)poll(&fd, 1, -1);
         continue;
       }
-      if (n < 0) Unreadable(errno);
+      if (n < 0) Unreadable(std::strerror(errno));
       decoder_.EndOfInput(keys_);
       ended_ = true;
       return;
@@ -77,9 +78,9 @@ class StreamPlatform : public Platform {
 
   // A read that fails (standard input a directory, an I/O error) is not the end of the input:
   // the program ends, and says why, with the status of a failed standard stream.
-  [[noreturn]] static void Unreadable(int error) {
+  [[noreturn]] static void Unreadable(const char* reason) {
     std::fprintf(stderr, "%s: the keys could not be read from standard input: %s\n",
-                 program_invocation_short_name, std::strerror(error));
+                 program_invocation_short_name, reason);
     throw ProgramEnd{kStandardStreamFailedStatus};
   }
 

@@ -6,4 +6,6 @@
 
 #include "console/platform.h"
 
+// An inputFd below 0 is a standard input that was closed when the program started: it cannot be
+// read, which is not an empty input.
 std::unique_ptr<Platform> MakeStreamPlatform(int inputFd, int outputFd);

@@ -20,14 +20,19 @@ constexpr const char* kBasicTerminalType = "xterm";
 
 // A standard stream closed at start keeps its number taken, so that a file opened later (the
 // terminal to draw on) cannot become standard output and receive the final screen: writing to it
-// still fails, as it would have.
-void KeepClosedStandardStreamsClosed() {
+// still fails, as it would have. Returns whether standard input was closed.
+bool KeepClosedStandardStreamsClosed() {
+  bool inputClosed = false;
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDIN_FILENO) inputClosed = true;
     const int taken = open("/dev/null", O_RDONLY);  // the lowest free number: fd
     if (taken >= 0 && taken != fd) close(taken);
   }
+  return inputClosed;
 }
+
+constexpr int kClosedInput = -1;
 
 void Say(const std::string& problem, const std::string& consequence, bool aboutTerm = true) {
   std::fprintf(stderr, "%s: %s, so %s%s\n", program_invocation_short_name, problem.c_str(),
@@ -52,7 +57,7 @@ constexpr const char* kKeysAtOnce =
 }  // namespace
 
 std::unique_ptr<Platform> MakePlatformForStandardInput() {
-  KeepClosedStandardStreamsClosed();
+  if (KeepClosedStandardStreamsClosed()) return MakeStreamPlatform(kClosedInput, STDOUT_FILENO);
   if (!isatty(STDIN_FILENO)) return MakeStreamPlatform(STDIN_FILENO, STDOUT_FILENO);
   try {
     return MakeTerminalPlatform();

@@ -141,4 +141,13 @@ status=$?
 check_screen "a directory on standard input" "$TMP/unread"
 grep -q "ENTER 'm' FOR" "$TMP/unread" || fail "a directory on standard input: not the start screen"
 
+# A closed standard input is not an empty one: the same, saying that it is closed.
+timeout 20 "$BIN" <&- >"$TMP/closed" 2>"$TMP/closed_err"
+status=$?
+[ "$status" -eq 74 ] || fail "a closed standard input: exit status $status, not 74"
+[ "$(cat "$TMP/closed_err")" = \
+  "sprocketmatic: the keys could not be read from standard input: standard input is closed" ] ||
+  fail "a closed standard input: standard error says '$(cat "$TMP/closed_err")'"
+cmp -s "$TMP/unread" "$TMP/closed" || fail "a closed standard input: not the start screen"
+
 finish "stream mode: all checks passed"

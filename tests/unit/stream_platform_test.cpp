@@ -117,24 +117,32 @@ TEST_F(StreamFixture, NothingIsWrittenUntilTheFinalScreen) {
   EXPECT_EQ(Output(), expected);
 }
 
-// A read that fails is not the end of the input, which would be a normal end with status 0.
+// A read that fails is not the end of the input, which would be a normal end with status 0; nor is
+// a standard input that was closed at start (given as a negative descriptor).
 TEST(StreamPlatform, AnInputThatCannotBeReadEndsTheProgramAsAFailedStream) {
   const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // read() gives EISDIR
   ASSERT_GE(directory, 0);
-  const std::unique_ptr<Platform> platform = MakeStreamPlatform(directory, -1);
-  testing::internal::CaptureStderr();
-  int status = -1;
-  try {
-    platform->WaitForInput();
-  } catch (const ProgramEnd& end) {
-    status = end.exitStatus;
+  const struct {
+    int inputFd;
+    const char* reason;
+  } cases[] = {{directory, "Is a directory"}, {-1, "standard input is closed"}};
+  for (const auto& unreadable : cases) {
+    const std::unique_ptr<Platform> platform = MakeStreamPlatform(unreadable.inputFd, -1);
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+      platform->WaitForInput();
+    } catch (const ProgramEnd& end) {
+      status = end.exitStatus;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, kStandardStreamFailedStatus) << unreadable.reason;
+    EXPECT_NE(said.find(std::string(": the keys could not be read from standard input: ") +
+                        unreadable.reason + "\n"),
+              std::string::npos)
+        << said;
   }
-  const std::string said = testing::internal::GetCapturedStderr();
   close(directory);
-  EXPECT_EQ(status, kStandardStreamFailedStatus);
-  EXPECT_NE(said.find(": the keys could not be read from standard input: Is a directory\n"),
-            std::string::npos)
-      << said;
 }
 
 }  // namespace
