@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "console/number_parse.h"
+#include "numbers/number_parse.h"
 #include "platform/printable_text.h"
 
 namespace {

@@ -1,22 +1,26 @@
-# The layers of the program, one way down: app -> screens -> console; platform -> console; the
-# browser's rules (web) -> platform. Every source file is listed in its layer; a new file goes into
+# The layers of the program, one way down: app -> screens -> console -> numbers; platform ->
+# console; the browser's rules (web) -> platform. Every source file is listed in its layer; a new file goes into
 # the list of the folder it lives in. Both the native build (CMakeLists.txt) and the browser build
 # (web/CMakeLists.txt) include this file; the terminal layer, the native build's alone, is in
 # CMakeLists.txt.
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
-# The text screen, the console operations, line input, numbers and templates: nothing of ours below.
-# Platform (console/platform.h) is its port, implemented in platform/.
-sprocket_layer(sprocket_console console SOURCES
-  console.cpp
+# The number conventions, the extended precision, powers of ten, decimal digits, and reading a typed
+# number: pure arithmetic and text, nothing of ours below.
+sprocket_layer(sprocket_numbers numbers SOURCES
   decimal_digits.cpp
   extended.cpp
+  number_parse.cpp
+  number_scan.cpp
+  power_of_ten.cpp)
+
+# The text screen, the console operations, line input, numeric fields and templates.
+# Platform (console/platform.h) is its port, implemented in platform/.
+sprocket_layer(sprocket_console console LINKS sprocket_numbers SOURCES
+  console.cpp
   field_format.cpp
   line_editor.cpp
   line_input.cpp
-  number_parse.cpp
-  number_scan.cpp
-  power_of_ten.cpp
   template.cpp
   text_answer.cpp)
 

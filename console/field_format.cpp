@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/decimal_digits.h"
 #include "console/program_end.h"
+#include "numbers/decimal_digits.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 
 // A run of "#" with an optional "." and further "#".
 struct NumericField {

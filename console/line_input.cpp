@@ -2,8 +2,8 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
-#include "console/number_parse.h"
 #include "console/text_answer.h"
+#include "numbers/number_parse.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 
 class Console;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/field_format.h"
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 
 class Console;
 

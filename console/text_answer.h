@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/answer.h"
+#include "numbers/answer.h"
 
 struct TextAnswer {
   std::string text;  // meaningful only when error is None

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_parse.h"
 #include "console/text_answer.h"
 #include "fuzz/fuzz_support.h"
+#include "numbers/number_parse.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 #include "screens/kart_setup.h"
 
 // The five inputs, in the order the solver and KnownCount go through them.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 
 enum class Units : std::int16_t { Imperial = -1, Unset = 0, Metric = 1 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/field_format.h"
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 #include "screens/gearing.h"
 
 class Console;

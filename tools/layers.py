@@ -11,11 +11,12 @@ import sys
 
 # Each folder and the folders below it that it may include; everything else runs back up.
 ALLOWED = {
-    'app': {'screens', 'console', 'platform'},
-    'screens': {'console'},
-    'platform': {'console'},
-    'console': set(),
-    'web': {'app', 'screens', 'console', 'platform'},  # the browser's entry point and platform
+    'app': {'screens', 'console', 'platform', 'numbers'},
+    'screens': {'console', 'numbers'},
+    'platform': {'console', 'numbers'},
+    'console': {'numbers'},
+    'numbers': set(),
+    'web': {'app', 'screens', 'console', 'platform', 'numbers'},  # the browser's entry point and platform
 }
 OUTSIDE = {'tests', 'bench', 'fuzz', 'soak'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 using Random = std::mt19937_64;
 

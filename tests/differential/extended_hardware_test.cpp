@@ -10,9 +10,9 @@
 #include <limits>
 #include <string>
 
-#include "console/numbers.h"
 #include "differential/extended_cases.h"
 #include "differential/hardware.h"
+#include "numbers/numbers.h"
 #include "support/extended_hex.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
               "the oracle is the x87 80-bit format");

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "console/extended.h"
 #include "differential/hardware.h"
+#include "numbers/extended.h"
 
 Extended::Extended(float value) { *this = FromHardware(value); }
 Extended::Extended(double value) { *this = FromHardware(value); }

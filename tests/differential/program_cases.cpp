@@ -13,9 +13,9 @@
 #include <string>
 
 #include "console/field_format.h"
-#include "console/number_parse.h"
 #include "console/program_end.h"
 #include "differential/extended_cases.h"
+#include "numbers/number_parse.h"
 #include "screens/gearing.h"
 #include "screens/main_screen.h"
 #include "screens/missing_value_solver.h"

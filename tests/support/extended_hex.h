@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 inline std::string Hex(Extended x) {
   char text[40];

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 #include "support/extended_hex.h"
 
 namespace {

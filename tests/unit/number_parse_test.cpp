@@ -1,4 +1,4 @@
-#include "console/number_parse.h"
+#include "numbers/number_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/power_of_ten.h"
+#include "numbers/power_of_ten.h"
 
 static void PrintTo(AnswerError error, std::ostream* out) {
   constexpr const char* kNames[] = {"None", "Syntax", "Overflow", "TypeMismatch"};

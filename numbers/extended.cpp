@@ -1,4 +1,4 @@
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "console/number_scan.h"
+#include "numbers/number_scan.h"
 
 #include <algorithm>
 

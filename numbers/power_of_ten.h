@@ -1,7 +1,7 @@
 #pragma once
 // Powers of ten in extended precision for scaling typed numbers.
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 
 inline constexpr int kLargestPowerOfTen = 346;
 

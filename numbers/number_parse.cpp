@@ -1,11 +1,11 @@
-#include "console/number_parse.h"
+#include "numbers/number_parse.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "console/number_scan.h"
-#include "console/power_of_ten.h"
+#include "numbers/number_scan.h"
+#include "numbers/power_of_ten.h"
 
 namespace {
 

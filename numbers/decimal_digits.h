@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/numbers.h"
+#include "numbers/numbers.h"
 
 // A magnitude as 0.d1d2d3... times 10 to the power pointPosition, with its sign kept apart.
 struct DecimalDigits {

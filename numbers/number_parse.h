@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/answer.h"
-#include "console/numbers.h"
+#include "numbers/answer.h"
+#include "numbers/numbers.h"
 
 struct NumberAnswer {
   Single value = 0;  // meaningful only when error is None; never minus zero

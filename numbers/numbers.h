@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 using Single = float;
 
