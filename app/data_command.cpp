@@ -9,7 +9,7 @@
 #include "app/data_formats.h"
 #include "app/data_options.h"
 #include "app/version.h"
-#include "screens/gearing.h"
+#include "gearing/gearing.h"
 #include "screens/main_screen.h"
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "screens/gearing.h"
-#include "screens/kart_setup.h"
+#include "gearing/gearing.h"
+#include "gearing/kart_setup.h"
 
 enum class DataCommand { Solve, SpeedTable, RatioChart };
 enum class DataFormat { Text, Csv, Json };

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/run.h"
-#include "screens/kart_setup.h"
+#include "gearing/kart_setup.h"
 #include "screens/program.h"
 #include "support/menu_only.h"
 #include "support/scripted_platform.h"

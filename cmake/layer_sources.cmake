@@ -1,5 +1,5 @@
-# The layers of the program, one way down: app -> screens -> console -> numbers; platform ->
-# console; the browser's rules (web) -> platform. Every source file is listed in its layer; a new file goes into
+# The layers of the program, one way down: app -> screens -> console -> numbers; app and screens ->
+# gearing -> numbers; platform -> console; the browser's rules (web) -> platform. Every source file is listed in its layer; a new file goes into
 # the list of the folder it lives in. Both the native build (CMakeLists.txt) and the browser build
 # (web/CMakeLists.txt) include this file; the terminal layer, the native build's alone, is in
 # CMakeLists.txt.
@@ -24,10 +24,13 @@ sprocket_layer(sprocket_console console LINKS sprocket_numbers SOURCES
   template.cpp
   text_answer.cpp)
 
-# Every screen of the program, the record, the gearing rules (pure: the screens and the command
-# line's data subcommands both call them) and the run's context (Program).
-sprocket_layer(sprocket_screens screens LINKS sprocket_console SOURCES
-  gearing.cpp
+# The record, the speed factors and the gearing rules: pure calculation, drawing nothing, called by
+# the screens and by the command line's data subcommands alike.
+sprocket_layer(sprocket_gearing gearing LINKS sprocket_numbers SOURCES
+  gearing.cpp)
+
+# Every screen of the program and the run's context (Program).
+sprocket_layer(sprocket_screens screens LINKS sprocket_gearing sprocket_console SOURCES
   info_pages.cpp
   main_screen.cpp
   missing_value_solver.cpp
@@ -53,7 +56,8 @@ sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
   window_view.cpp)
 
 # StartUp, the menu loop and the run functions; the entry point is the executable's own.
-sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_platform sprocket_console SOURCES
+sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_gearing sprocket_platform sprocket_console
+  SOURCES
   command_line.cpp
   data_command.cpp
   data_formats.cpp

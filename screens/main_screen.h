@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "console/field_format.h"
-#include "screens/kart_setup.h"
+#include "gearing/kart_setup.h"
 
 struct Program;
 

@@ -1,6 +1,6 @@
 #include "screens/missing_value_solver.h"
 
-#include "screens/gearing.h"
+#include "gearing/gearing.h"
 #include "screens/main_screen.h"
 #include "screens/program.h"
 

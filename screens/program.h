@@ -3,7 +3,7 @@
 // in-process, side by side. Every screen draws through it.
 
 #include "console/console.h"
-#include "screens/kart_setup.h"
+#include "gearing/kart_setup.h"
 
 class Platform;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "screens/gearing.h"
+#include "gearing/gearing.h"
 #include "screens/main_screen.h"
 #include "screens/page_end.h"
 #include "screens/program.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/field_format.h"
+#include "gearing/gearing.h"
 #include "numbers/numbers.h"
-#include "screens/gearing.h"
 
 class Console;
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/line_input.h"
-#include "screens/gearing.h"
+#include "gearing/gearing.h"
 #include "screens/main_screen.h"
 #include "screens/program.h"
 

@@ -11,12 +11,13 @@ import sys
 
 # Each folder and the folders below it that it may include; everything else runs back up.
 ALLOWED = {
-    'app': {'screens', 'console', 'platform', 'numbers'},
-    'screens': {'console', 'numbers'},
+    'app': {'screens', 'gearing', 'console', 'platform', 'numbers'},
+    'screens': {'gearing', 'console', 'numbers'},
+    'gearing': {'numbers'},
     'platform': {'console', 'numbers'},
     'console': {'numbers'},
     'numbers': set(),
-    'web': {'app', 'screens', 'console', 'platform', 'numbers'},  # the browser's entry point and platform
+    'web': {'app', 'screens', 'gearing', 'console', 'platform', 'numbers'},  # the browser's entry point and platform
 }
 OUTSIDE = {'tests', 'bench', 'fuzz', 'soak'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')

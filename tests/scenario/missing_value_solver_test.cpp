@@ -1,7 +1,7 @@
 #include "screens/missing_value_solver.h"
 
+#include "gearing/gearing.h"
 #include "harness.h"
-#include "screens/gearing.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "screens/kart_setup.h"
+#include "gearing/kart_setup.h"
 
 inline bool ShowsNonFinite(const TextScreen& screen) {
   for (int row = 1; row <= kRows; ++row) {

@@ -1,4 +1,4 @@
-#include "screens/gearing.h"
+#include "gearing/gearing.h"
 
 #include <gtest/gtest.h>
 

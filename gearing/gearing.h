@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "gearing/kart_setup.h"
 #include "numbers/numbers.h"
-#include "screens/kart_setup.h"
 
 // The five inputs, in the order the solver and KnownCount go through them.
 enum class Quantity { TopSpeed, PeakRpm, TireCircumference, DriverTeeth, DrivenTeeth };

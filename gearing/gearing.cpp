@@ -1,8 +1,8 @@
-#include "screens/gearing.h"
+#include "gearing/gearing.h"
 
 #include <cmath>
 
-#include "screens/speed_factors.h"
+#include "gearing/speed_factors.h"
 
 namespace {
 
