@@ -207,7 +207,7 @@ DataOutcome RunDataCommand(std::span<const std::string_view> arguments) {
                 " --help'.\n"};
   }
   const DataRequest& request = *parsed.request;
-  if (request.help) return {0, HelpText(), ""};
+  if (request.help) return {0, HelpText(), "", "the help"};
   switch (request.command) {
     case DataCommand::Solve:
       return Solve(request);

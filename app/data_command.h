@@ -14,6 +14,7 @@ struct DataOutcome {
   int status = 0;
   std::string output;  // for standard output
   std::string error;   // for standard error, whole lines
+  const char* outputName = "the data";  // what the output is, for a write that fails
 };
 
 // Whether the first argument names a data subcommand.

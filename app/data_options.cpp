@@ -244,6 +244,11 @@ ParsedRequest ParseDataRequest(DataCommand command, std::span<const std::string_
       return refuse("takes one of --tire and --tire-diameter, not both");
     }
     if (!Apply(*spec, value, request, refusal)) return refuse(refusal);
+    // --help is the last argument: what follows it would go unread, so it is refused.
+    if (request.help && i + 1 < options.size()) {
+      return refuse("unexpected argument " + Quoted(options[i + 1]) + " after '" +
+                    std::string(name) + "'");
+    }
     if (request.help) return {request, ""};
   }
   const std::string incomplete = Incomplete(command, given, request);

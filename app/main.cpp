@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     const DataOutcome data = RunDataCommand(arguments);
     std::fputs(data.error.c_str(), stderr);
     if (data.output.empty()) return data.status;
-    return PrintOnStandardOutput(data.output, "the data") == 0 ? data.status
-                                                               : kStandardStreamFailedStatus;
+    return PrintOnStandardOutput(data.output, data.outputName) == 0 ? data.status
+                                                                    : kStandardStreamFailedStatus;
   }
   const CommandLine line = ParseCommandLine(arguments);
   switch (line.action) {

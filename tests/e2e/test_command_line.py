@@ -61,7 +61,9 @@ class Options(unittest.TestCase):
 
     def test_help_and_version_that_cannot_be_written_are_not_success(self):
         # As for the final screen: a message on standard error and status 74.
-        for option, what in (("--help", "the help"), ("--version", "the version")):
+        for option, what in (("--help", "the help"), ("--version", "the version"),
+                             ("solve --help", "the help"),
+                             ("ratio-chart --driver 10 --driven 80", "the data")):
             for where, redirection, reason in (("a full device", ">/dev/full",
                                                 "No space left on device"),
                                                ("a closed standard output", ">&-",

@@ -281,6 +281,10 @@ class Refusals(unittest.TestCase):
             (["ratio-chart", "--driver", "10", "--driven", "80", "--metric"], "unknown option '--metric'"),
             (["ratio-chart", "--driver", "10", "--driven", "80", "--speed", "48"], "unknown option '--speed'"),
             (["solve", "--speed=\x1b[2J"], "'\\e[2J'"),
+            # Nothing after --help, as at the top level.
+            (["ratio-chart", "--help", "--bogus"], "unexpected argument '--bogus' after '--help'"),
+            (["solve", "--help", "--help"], "unexpected argument '--help' after '--help'"),
+            (["speed-table", "--metric", "-h", "x"], "unexpected argument 'x' after '-h'"),
         ]
         for arguments, said in cases:
             with self.subTest(arguments=arguments):
