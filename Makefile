@@ -124,7 +124,7 @@ format-check: deps
 
 # clang-tidy with .clang-tidy over every translation unit of the ordinary build (the fuzz targets
 # are in it as their replays, the browser platform's pure rules as their unit tests).
-TIDY_FOLDERS = app|console|gearing|numbers|platform|screens|web|soak|fuzz|tests|bench
+TIDY_FOLDERS = app|console|gearing|numbers|platform|screens|text|web|soak|fuzz|tests|bench
 tidy: configure
 	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/($(TIDY_FOLDERS))/' \
 	  >$(BUILD)/tidy.log 2>&1 \

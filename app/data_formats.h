@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/json_string.h"
+#include "text/json_string.h"
 
 // A header row and the rows under it, one text per cell.
 struct TextTable {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "numbers/number_parse.h"
-#include "platform/printable_text.h"
+#include "text/printable_text.h"
 
 namespace {
 

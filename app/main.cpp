@@ -14,9 +14,9 @@
 #include "app/run.h"
 #include "app/version.h"
 #include "console/program_end.h"
-#include "platform/printable_text.h"
 #include "platform/terminal/terminal_or_stream.h"
 #include "screens/program.h"
+#include "text/printable_text.h"
 
 namespace {
 

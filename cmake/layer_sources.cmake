@@ -1,6 +1,7 @@
 # The layers of the program, one way down: app -> screens -> console -> numbers; app and screens ->
-# gearing -> numbers; platform -> console; the browser's rules (web) -> platform. Every source file is listed in its layer; a new file goes into
-# the list of the folder it lives in. Both the native build (CMakeLists.txt) and the browser build
+# gearing -> numbers; platform -> console; the browser's rules (web) -> platform; app, platform and
+# web -> text. Every source file is listed in its layer; a new file goes into the list of the
+# folder it lives in. Both the native build (CMakeLists.txt) and the browser build
 # (web/CMakeLists.txt) include this file; the terminal layer, the native build's alone, is in
 # CMakeLists.txt.
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
@@ -41,23 +42,27 @@ sprocket_layer(sprocket_screens screens LINKS sprocket_gearing sprocket_console 
   unit_question.cpp
   value_entry.cpp)
 
+# Text helpers of no one layer: UTF-8, a text as a JSON string, outside bytes made safe for a
+# terminal. Nothing of ours below.
+sprocket_layer(sprocket_text text SOURCES
+  json_string.cpp
+  printable_text.cpp)
+
 # The stream platform, and what the terminal shares with it (key decoders, code page 437, colours,
 # the final screen).
-sprocket_layer(sprocket_platform platform LINKS sprocket_console SOURCES
+sprocket_layer(sprocket_platform platform LINKS sprocket_console sprocket_text SOURCES
   colour_mapping.cpp
   cp437.cpp
   final_screen.cpp
-  json_string.cpp
   key_code_decoder.cpp
   key_decoding.cpp
-  printable_text.cpp
   stream_decoder.cpp
   stream_platform.cpp
   window_view.cpp)
 
 # StartUp, the menu loop and the run functions; the entry point is the executable's own.
 sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_gearing sprocket_platform sprocket_console
-  SOURCES
+  sprocket_text SOURCES
   command_line.cpp
   data_command.cpp
   data_formats.cpp
@@ -71,7 +76,7 @@ configure_file(${PROJECT_SOURCE_DIR}/app/version.h.in ${PROJECT_BINARY_DIR}/gene
 target_include_directories(sprocket_app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
 # What the page needs beyond the program, in plain C++ so that it is tested natively.
-sprocket_layer(sprocket_browser web LINKS sprocket_platform SOURCES
+sprocket_layer(sprocket_browser web LINKS sprocket_platform sprocket_text SOURCES
   browser_keys.cpp
   row_markup.cpp
   touch_keys.cpp)

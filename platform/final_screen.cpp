@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 std::string FinalScreenText(const TextScreen& screen) {
   std::string text;

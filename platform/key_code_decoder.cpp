@@ -4,7 +4,7 @@
 
 #include "platform/escape_sequences.h"
 #include "platform/key_decoding.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/key.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 class StreamDecoder {
  public:

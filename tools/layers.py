@@ -11,13 +11,14 @@ import sys
 
 # Each folder and the folders below it that it may include; everything else runs back up.
 ALLOWED = {
-    'app': {'screens', 'gearing', 'console', 'platform', 'numbers'},
+    'app': {'screens', 'gearing', 'console', 'platform', 'numbers', 'text'},
     'screens': {'gearing', 'console', 'numbers'},
     'gearing': {'numbers'},
-    'platform': {'console', 'numbers'},
+    'platform': {'console', 'numbers', 'text'},
     'console': {'numbers'},
     'numbers': set(),
-    'web': {'app', 'screens', 'gearing', 'console', 'platform', 'numbers'},  # the browser's entry point and platform
+    'text': set(),
+    'web': {'app', 'screens', 'gearing', 'console', 'platform', 'numbers', 'text'},  # the browser's entry point and platform
 }
 OUTSIDE = {'tests', 'bench', 'fuzz', 'soak'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"')

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/json_string.h"
+#include "text/json_string.h"
 
 namespace {
 

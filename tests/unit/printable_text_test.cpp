@@ -1,4 +1,4 @@
-#include "platform/printable_text.h"
+#include "text/printable_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/json_string.h"
+#include "text/json_string.h"
 
 #include <cstdio>
 

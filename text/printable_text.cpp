@@ -1,9 +1,9 @@
-#include "platform/printable_text.h"
+#include "text/printable_text.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 
