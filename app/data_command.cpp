@@ -9,50 +9,26 @@
 #include "app/data_formats.h"
 #include "app/data_options.h"
 #include "app/version.h"
+#include "console/field_format.h"
 #include "gearing/gearing.h"
-#include "screens/main_screen.h"
-#include "screens/ratio_chart.h"
-#include "screens/speed_table.h"
+#include "gearing/quantities.h"
 
 namespace {
 
-// The seven values of the record as the data name them, with their units.
-struct QuantityName {
-  std::string_view name;
-  Single KartSetup::*field;
-  std::string_view imperialUnit;
-  std::string_view metricUnit;
-};
-
-constexpr std::array<QuantityName, 7> kQuantities = {{
-    {"top_speed", &KartSetup::TopSpeed, "mph", "kph"},
-    {"peak_rpm", &KartSetup::PeakRpm, "rpm", "rpm"},
-    {"tire_circumference", &KartSetup::TireCircumference, "inches", "mm"},
-    {"driver_teeth", &KartSetup::DriverTeeth, "teeth", "teeth"},
-    {"driven_teeth", &KartSetup::DrivenTeeth, "teeth", "teeth"},
-    {"gear_ratio", &KartSetup::GearRatio, "", ""},
-    {"rollout", &KartSetup::Rollout, "in/rev", "mm/rev"},
-}};
-constexpr std::size_t kInputCount = 5;
-
-const QuantityName& NameOf(Single KartSetup::*field) {
-  for (const QuantityName& quantity : kQuantities) {
-    if (quantity.field == field) return quantity;
-  }
-  return kQuantities.front();
-}
-
-std::string_view UnitOf(const QuantityName& quantity, Units units) {
-  return units == Units::Metric ? quantity.metricUnit : quantity.imperialUnit;
+std::string_view UnitOf(const QuantityInfo& quantity, Units units) {
+  return quantity.unit.Under(units);
 }
 
 std::string UnitsName(Units units) {
   return JsonString(units == Units::Metric ? "metric" : "imperial");
 }
 
-// A value with the digits of its field on the main screen.
-std::string Digits(const KartSetup& setup, Single KartSetup::*field) {
-  return FieldDigits(setup.*field, StatusField(setup.UnitSystem, field));
+// The numeric field of a field text of the quantities' table ("##.##").
+NumericField FieldOf(std::string_view digits) { return FieldAt(digits, 0); }
+
+// A value with the digits the main screen shows it with.
+std::string Digits(const KartSetup& setup, const QuantityInfo& quantity) {
+  return FieldDigits(setup.*quantity.field, FieldOf(quantity.digits.Under(setup.UnitSystem)));
 }
 
 std::string Digits(const TableCell& cell, NumericField field) {
@@ -60,10 +36,10 @@ std::string Digits(const TableCell& cell, NumericField field) {
 }
 
 std::vector<std::pair<std::string, std::string>> SetupMembers(
-    const KartSetup& setup, std::span<const QuantityName> quantities) {
+    const KartSetup& setup, std::span<const QuantityInfo> quantities) {
   std::vector<std::pair<std::string, std::string>> members;
-  for (const QuantityName& quantity : quantities) {
-    members.emplace_back(quantity.name, Digits(setup, quantity.field));
+  for (const QuantityInfo& quantity : quantities) {
+    members.emplace_back(quantity.name, Digits(setup, quantity));
   }
   return members;
 }
@@ -77,7 +53,7 @@ std::string Render(const TextTable& table, DataFormat format) {
 DataOutcome Solve(const DataRequest& request) {
   const Solution solution = SolveMissingValue(request.setup);
   const std::string_view missing =
-      solution.missing ? NameOf(InputField(*solution.missing)).name : "";
+      solution.missing ? QuantityOf(InputField(*solution.missing)).name : "";
   if (solution.status != SolveStatus::Solved) {
     return {kUnsolvableStatus, "",
             std::string(kProgramName) + " solve: " + std::string(missing) +
@@ -94,11 +70,11 @@ DataOutcome Solve(const DataRequest& request) {
   }
   TextTable table{{"quantity", "value", "unit", "source"}, {}, {true, false, true, true}};
   for (std::size_t i = 0; i < kQuantities.size(); ++i) {
-    const QuantityName& quantity = kQuantities[i];
+    const QuantityInfo& quantity = kQuantities[i];
     const std::string_view source = i >= kInputCount           ? "derived"
                                     : quantity.name == missing ? "calculated"
                                                                : "given";
-    table.rows.push_back({std::string(quantity.name), Digits(setup, quantity.field),
+    table.rows.push_back({std::string(quantity.name), Digits(setup, quantity),
                           std::string(UnitOf(quantity, setup.UnitSystem)), std::string(source)});
   }
   return {0, Render(table, request.format), ""};
@@ -110,24 +86,27 @@ DataOutcome Solve(const DataRequest& request) {
 struct TableKind {
   std::string_view command;
   std::string corner;  // the header's first cell: rows \ columns (cells)
-  const QuantityName& column;
-  const QuantityName& row;
+  const QuantityInfo& column;
+  const QuantityInfo& row;
   std::string_view cell;
   std::string_view cellUnit;  // "" for none
 };
 
 DataOutcome PrintTable(const DataRequest& request, const GearTable& table, const TableKind& kind,
-                       TableFields fields, std::string unitsMember,
-                       std::span<const QuantityName> setupQuantities) {
+                       TableDigits digits, std::string unitsMember,
+                       std::span<const QuantityInfo> setupQuantities) {
+  const NumericField columnField = FieldOf(digits.column);
+  const NumericField rowField = FieldOf(digits.row);
+  const NumericField cellField = FieldOf(digits.cell);
   std::vector<std::string> columns;
-  for (Single column : table.columns) columns.push_back(FieldDigits(column, fields.column));
+  for (Single column : table.columns) columns.push_back(FieldDigits(column, columnField));
   const auto cellsOf = [&](const TableRow& row) {
     std::vector<std::string> cells;
-    for (const TableCell& cell : row.cells) cells.push_back(Digits(cell, fields.cell));
+    for (const TableCell& cell : row.cells) cells.push_back(Digits(cell, cellField));
     return cells;
   };
   if (request.format == DataFormat::Json) {
-    const auto unitOf = [&](const QuantityName& quantity) {
+    const auto unitOf = [&](const QuantityInfo& quantity) {
       return JsonString(UnitOf(quantity, request.setup.UnitSystem));
     };
     std::vector<std::string> rows;
@@ -135,7 +114,7 @@ DataOutcome PrintTable(const DataRequest& request, const GearTable& table, const
       std::vector<std::string> cells;
       for (const std::string& cell : cellsOf(row)) cells.push_back(JsonNumber(cell));
       rows.push_back(
-          JsonObject({{"teeth", FieldDigits(row.teeth, fields.row)}, {"cells", JsonArray(cells)}}));
+          JsonObject({{"teeth", FieldDigits(row.teeth, rowField)}, {"cells", JsonArray(cells)}}));
     }
     return {
         0,
@@ -158,7 +137,7 @@ DataOutcome PrintTable(const DataRequest& request, const GearTable& table, const
   text.header.push_back(kind.corner);
   text.header.insert(text.header.end(), columns.begin(), columns.end());
   for (const TableRow& row : table.rows) {
-    std::vector<std::string> line{FieldDigits(row.teeth, fields.row)};
+    std::vector<std::string> line{FieldDigits(row.teeth, rowField)};
     const std::vector<std::string> cells = cellsOf(row);
     line.insert(line.end(), cells.begin(), cells.end());
     text.rows.push_back(std::move(line));
@@ -169,12 +148,12 @@ DataOutcome PrintTable(const DataRequest& request, const GearTable& table, const
 DataOutcome SpeedTableOf(const DataRequest& request) {
   const std::optional<GearTable> table = SpeedTable(request.setup);
   if (!table) return {kUsageStatus, "", std::string(kProgramName) + " speed-table: no table\n"};
-  const QuantityName& speed = NameOf(&KartSetup::TopSpeed);
+  const QuantityInfo& speed = QuantityOf(&KartSetup::TopSpeed);
   const std::string unit(UnitOf(speed, request.setup.UnitSystem));
   const TableKind kind{"speed-table",  "driven\\" + unit + " (rpm/10)",
-                       speed,          NameOf(&KartSetup::DrivenTeeth),
+                       speed,          QuantityOf(&KartSetup::DrivenTeeth),
                        "engine_speed", "rpm/10"};
-  return PrintTable(request, *table, kind, SpeedTableFields(), UnitsName(request.setup.UnitSystem),
+  return PrintTable(request, *table, kind, kSpeedTableDigits, UnitsName(request.setup.UnitSystem),
                     std::span(kQuantities).first(kInputCount));
 }
 
@@ -183,11 +162,11 @@ DataOutcome RatioChartOf(const DataRequest& request) {
   if (!chart) return {kUsageStatus, "", std::string(kProgramName) + " ratio-chart: no chart\n"};
   const TableKind kind{"ratio-chart",
                        "driver\\driven (ratio)",
-                       NameOf(&KartSetup::DrivenTeeth),
-                       NameOf(&KartSetup::DriverTeeth),
+                       QuantityOf(&KartSetup::DrivenTeeth),
+                       QuantityOf(&KartSetup::DriverTeeth),
                        "gear_ratio",
                        ""};
-  return PrintTable(request, *chart, kind, RatioChartFields(), "null",
+  return PrintTable(request, *chart, kind, kRatioChartDigits, "null",
                     std::span(kQuantities).subspan(3, 2));
 }
 

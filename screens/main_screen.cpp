@@ -1,9 +1,13 @@
 #include "screens/main_screen.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/template.h"
+#include "gearing/quantities.h"
 #include "screens/program.h"
 
 namespace {
@@ -14,31 +18,42 @@ constexpr std::array<std::string_view, 3> kBanner = {
     "",
 };
 
+// A status line: one or two values, each shown as "LABEL = field unit"; the second starts in
+// column 34.
+struct StatusValue {
+  std::string_view label;
+  Single KartSetup::*field;
+};
 struct StatusLine {
-  std::string_view templateText;
-  Single KartSetup::*first;
-  Single KartSetup::*second;  // nullptr for a line with one field
+  StatusValue first;
+  std::optional<StatusValue> second;
 };
 
-constexpr std::array<StatusLine, 4> kImperialStatus = {{
-    {"  TOP KART SPEED = ### mph       PEAK ENGINE RPM = ##### rpm", &KartSetup::TopSpeed,
-     &KartSetup::PeakRpm},
-    {"  TIRE CIRCUMFERENCE = ##.## inches", &KartSetup::TireCircumference, nullptr},
-    {"  DRIVER = ## teeth              DRIVEN = ### teeth", &KartSetup::DriverTeeth,
-     &KartSetup::DrivenTeeth},
-    {"  GEAR RATIO = #.##              ROLLOUT = ##.## in/rev", &KartSetup::GearRatio,
-     &KartSetup::Rollout},
+constexpr std::array<StatusLine, 4> kStatus = {{
+    {{"TOP KART SPEED", &KartSetup::TopSpeed}, {{"PEAK ENGINE RPM", &KartSetup::PeakRpm}}},
+    {{"TIRE CIRCUMFERENCE", &KartSetup::TireCircumference}, std::nullopt},
+    {{"DRIVER", &KartSetup::DriverTeeth}, {{"DRIVEN", &KartSetup::DrivenTeeth}}},
+    {{"GEAR RATIO", &KartSetup::GearRatio}, {{"ROLLOUT", &KartSetup::Rollout}}},
 }};
+constexpr std::size_t kSecondValueColumn = 34;
 
-constexpr std::array<StatusLine, 4> kMetricStatus = {{
-    {"  TOP KART SPEED = ### kph       PEAK ENGINE RPM = ##### rpm", &KartSetup::TopSpeed,
-     &KartSetup::PeakRpm},
-    {"  TIRE CIRCUMFERENCE = ###.# mm", &KartSetup::TireCircumference, nullptr},
-    {"  DRIVER = ## teeth              DRIVEN = ### teeth", &KartSetup::DriverTeeth,
-     &KartSetup::DrivenTeeth},
-    {"  GEAR RATIO = #.##              ROLLOUT = #### mm/rev", &KartSetup::GearRatio,
-     &KartSetup::Rollout},
-}};
+void AppendValue(std::string& text, const StatusValue& value, Units units) {
+  const QuantityInfo& quantity = QuantityOf(value.field);
+  text.append(value.label).append(" = ").append(quantity.digits.Under(units));
+  const std::string_view unit = quantity.unit.Under(units);
+  if (!unit.empty()) text.append(" ").append(unit);
+}
+
+// The line's template: its labels and units, and a field of the value's digits for each value.
+std::string StatusTemplate(const StatusLine& line, Units units) {
+  std::string text = "  ";
+  AppendValue(text, line.first, units);
+  if (line.second) {
+    text.resize(std::max(text.size(), kSecondValueColumn - 1), ' ');
+    AppendValue(text, *line.second, units);
+  }
+  return text;
+}
 
 constexpr std::array<std::string_view, 10> kMenu = {
     "  PRESS KEY TO SELECT",
@@ -53,13 +68,12 @@ constexpr std::array<std::string_view, 10> kMenu = {
     "",
 };
 
-void PrintStatusLines(Console& console, const KartSetup& setup,
-                      const std::array<StatusLine, 4>& lines) {
+void PrintStatusLines(Console& console, const KartSetup& setup) {
   TemplateFormatter formatter(console);
-  for (const StatusLine& line : lines) {
-    formatter.BeginTemplate(line.templateText);
-    formatter.FormatValue(setup.*line.first);
-    if (line.second) formatter.FormatValue(setup.*line.second);
+  for (const StatusLine& line : kStatus) {
+    formatter.BeginTemplate(StatusTemplate(line, setup.UnitSystem));
+    formatter.FormatValue(setup.*line.first.field);
+    if (line.second) formatter.FormatValue(setup.*line.second->field);
     formatter.EndTemplate(LineEnd::Yes);
   }
 }
@@ -79,28 +93,8 @@ void DrawStatusPanel(Program& program) {
   Console& console = program.console;
   console.ClearScreen();
   PrintBanner(console);
-  switch (program.setup.UnitSystem) {
-    case Units::Imperial:
-      PrintStatusLines(console, program.setup, kImperialStatus);
-      break;
-    case Units::Metric:
-      PrintStatusLines(console, program.setup, kMetricStatus);
-      break;
-    case Units::Unset:
-      break;  // rows 4 to 7 stay empty
-  }
-}
-
-NumericField StatusField(Units units, Single KartSetup::*field) {
-  for (const StatusLine& line : units == Units::Metric ? kMetricStatus : kImperialStatus) {
-    const std::size_t first = line.templateText.find('#');
-    if (line.first == field) return FieldAt(line.templateText, first);
-    if (line.second == field) {
-      const std::size_t afterFirst = line.templateText.find_first_not_of("#.", first);
-      return FieldAt(line.templateText, line.templateText.find('#', afterFirst));
-    }
-  }
-  return {};
+  // Without a unit system rows 4 to 7 stay empty.
+  if (program.setup.UnitSystem != Units::Unset) PrintStatusLines(console, program.setup);
 }
 
 void DrawMenuPanel(Program& program) {

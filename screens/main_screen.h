@@ -2,7 +2,6 @@
 // The main screen: banner, status panel with the current values, menu panel.
 
 #include "console/console.h"
-#include "console/field_format.h"
 #include "gearing/kart_setup.h"
 
 struct Program;
@@ -20,7 +19,3 @@ void DrawMainScreen(Program& program);
 void DrawStatusPanel(Program& program);
 // The menu from row 13; the cursor ends at row 23, column 1.
 void DrawMenuPanel(Program& program);
-
-// The status panel's field for a field of the record under Imperial or Metric (Imperial for
-// Unset), read from its template: the digits the main screen shows that value with.
-NumericField StatusField(Units units, Single KartSetup::*field);

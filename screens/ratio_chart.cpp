@@ -16,12 +16,8 @@ constexpr std::string_view kTitle =
     "                                                    ";
 constexpr std::string_view kAxes =
     " Driver                       Driven                                        ";
-constexpr std::string_view kCells =
-    "   #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##  #.##   ";
 
 }  // namespace
-
-TableFields RatioChartFields() { return FieldsOf(kCells); }
 
 void ShowRatioChart(Program& program) {
   const std::optional<GearTable> chart = RatioChart(program.setup);
@@ -33,7 +29,7 @@ void ShowRatioChart(Program& program) {
   console.PrintLine(kBlankLine);
   console.PrintLine(kTitle);
   console.PrintLine(kAxes);
-  PrintTable(console, *chart, kCells);
+  PrintTable(console, *chart, kRatioChartDigits);
 
   EndPage(console);
 }

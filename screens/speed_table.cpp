@@ -17,12 +17,8 @@ constexpr std::string_view kMetricHeading =
 
 constexpr std::string_view kRpmNote =
     "      Engine speed displayed is RPM times ten                          ";
-constexpr std::string_view kCells =
-    "   ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####   ";
 
 }  // namespace
-
-TableFields SpeedTableFields() { return FieldsOf(kCells); }
 
 void ShowSpeedTable(Program& program) {
   const std::optional<GearTable> table = SpeedTable(program.setup);
@@ -34,7 +30,7 @@ void ShowSpeedTable(Program& program) {
   console.PrintLine(kRpmNote);
   console.PrintLine(kBlankLine);
   console.PrintLine(program.setup.UnitSystem == Units::Metric ? kMetricHeading : kImperialHeading);
-  PrintTable(console, *table, kCells);
+  PrintTable(console, *table, kSpeedTableDigits);
 
   EndPage(console);
 }

@@ -2,27 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "console/console.h"
 #include "console/template.h"
 
 namespace {
 
-constexpr std::string_view kRowTeeth = " ###";
+constexpr std::size_t kColumnWidth = 6;
+// The row's teeth take the first four columns of the screen, and the headings start after them.
+constexpr std::string_view kRowLead = " ";
+constexpr std::string_view kHeadingsLead = "    ";
+// The cells run on to the screen's last column.
+constexpr std::string_view kCellsLead = " ";
+constexpr std::string_view kCellsEnd = "   ";
 
-NumericField FirstField(std::string_view text) { return FieldAt(text, text.find('#')); }
+// Twelve columns, each the field right-aligned in it.
+std::string TwelveColumns(std::string_view field) {
+  std::string text;
+  for (std::size_t k = 0; k < RowCells().size(); ++k) {
+    text.append(kColumnWidth - field.size(), ' ').append(field);
+  }
+  return text;
+}
 
 }  // namespace
 
-TableFields FieldsOf(std::string_view cellTemplate) {
-  return {FirstField(kColumnHeadings), FirstField(kRowTeeth), FirstField(cellTemplate)};
-}
-
-void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
-                   const RowCells& cells) {
-  PrintTemplated(console, kRowTeeth, {teeth}, LineEnd::No);
+void PrintTableRow(Console& console, Single teeth, TableDigits digits, const RowCells& cells) {
+  PrintTemplated(console, std::string(kRowLead).append(digits.row), {teeth}, LineEnd::No);
   TemplateFormatter formatter(console);
-  formatter.BeginTemplate(cellTemplate);
+  formatter.BeginTemplate(
+      std::string(kCellsLead).append(TwelveColumns(digits.cell)).append(kCellsEnd));
   for (Single cell : cells) {
     if (std::isfinite(cell)) {
       formatter.FormatValue(cell);
@@ -33,13 +43,14 @@ void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate
   formatter.EndTemplate(LineEnd::Yes);
 }
 
-void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate) {
+void PrintTable(Console& console, const GearTable& table, TableDigits digits) {
   RowCells cells{};
-  PrintTemplated(console, kColumnHeadings, table.columns, LineEnd::Yes);
+  PrintTemplated(console, std::string(kHeadingsLead).append(TwelveColumns(digits.column)),
+                 table.columns, LineEnd::Yes);
   for (const TableRow& row : table.rows) {
     cells.fill(kNoValue);
     const std::size_t count = std::min(cells.size(), row.cells.size());
     for (std::size_t k = 0; k < count; ++k) cells[k] = row.cells[k].value_or(kNoValue);
-    PrintTableRow(console, row.teeth, cellTemplate, cells);
+    PrintTableRow(console, row.teeth, digits, cells);
   }
 }

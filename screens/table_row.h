@@ -1,12 +1,13 @@
 #pragma once
-// One row of the speed table or the ratio chart: the row's teeth, then its twelve cells.
+// The rows of the speed table and the ratio chart: the column headings, then for each row its
+// teeth and its twelve cells, laid out in columns of six.
 
 #include <array>
 #include <limits>
 #include <string_view>
 
-#include "console/field_format.h"
 #include "gearing/gearing.h"
+#include "gearing/quantities.h"
 #include "numbers/numbers.h"
 
 class Console;
@@ -14,31 +15,19 @@ class Console;
 // The twelve cells of one table row, of the speed table or the ratio chart.
 using RowCells = std::array<Single, 12>;
 
-// A line of 80 blanks, and the twelve column headings (speeds or driven teeth) over the cells.
+// A line of 80 blanks.
 inline constexpr std::string_view kBlankLine =
     "                                                                                ";
-inline constexpr std::string_view kColumnHeadings =
-    "       ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###   ###";
-static_assert(kBlankLine.size() == 80 && kColumnHeadings.size() == 76);
-
-// The fields a table shows its numbers in: the column headings, each row's teeth, the cells.
-struct TableFields {
-  NumericField column;
-  NumericField row;
-  NumericField cell;
-};
-// The fields of a table whose cells are printed through the twelve-field template.
-TableFields FieldsOf(std::string_view cellTemplate);
+static_assert(kBlankLine.size() == 80);
 
 // Marks a cell without a value in RowCells.
 inline constexpr Single kNoValue = std::numeric_limits<Single>::quiet_NaN();
 
-// Prints " ###" with the teeth without a line end, then the twelve-field cell template with the
-// cells and a line end. A cell that is not finite (kNoValue, an overflow) is shown as blanks of its
+// Prints the teeth in the row's field without a line end, then the twelve cells in the cell field
+// and a line end. A cell that is not finite (kNoValue, an overflow) is shown as blanks of its
 // field's width; the rest of the row is printed as usual.
-void PrintTableRow(Console& console, Single teeth, std::string_view cellTemplate,
-                   const RowCells& cells);
+void PrintTableRow(Console& console, Single teeth, TableDigits digits, const RowCells& cells);
 
 // Lays out a table of twelve columns below what is on the screen: the column headings, then each
 // row through PrintTableRow (kNoValue where a cell has none).
-void PrintTable(Console& console, const GearTable& table, std::string_view cellTemplate);
+void PrintTable(Console& console, const GearTable& table, TableDigits digits);

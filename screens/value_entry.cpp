@@ -1,47 +1,39 @@
 #include "screens/value_entry.h"
 
+#include <string>
 #include <string_view>
 
 #include "console/line_input.h"
 #include "gearing/gearing.h"
+#include "gearing/quantities.h"
 #include "screens/main_screen.h"
 #include "screens/program.h"
 
 namespace {
 
-// The prompt of a quantity in each unit system; an empty one means nothing is read.
-struct Prompts {
-  std::string_view imperial;
-  std::string_view metric;
-  std::string_view unset;
+// The question of a value: "  WORDS IN unit", or the words alone where the unit goes without
+// saying (teeth).
+struct Question {
+  std::string_view words;
+  bool namesUnit;
 };
 
-constexpr Prompts kTopSpeed = {"  TOP KART SPEED IN mph", "  TOP KART SPEED IN kph", ""};
-constexpr Prompts kPeakRpm = {"  PEAK ENGINE RPM IN rpm", "  PEAK ENGINE RPM IN rpm",
-                              "  PEAK ENGINE RPM IN rpm"};
-constexpr Prompts kTireCircumference = {"  TIRE CIRCUMFERENCE IN inches",
-                                        "  TIRE CIRCUMFERENCE IN mm", ""};
-constexpr Prompts kDriverTeeth = {"  DRIVER TEETH", "  DRIVER TEETH", "  DRIVER TEETH"};
-constexpr Prompts kDrivenTeeth = {"  DRIVEN TEETH", "  DRIVEN TEETH", "  DRIVEN TEETH"};
+constexpr Question kTopSpeed = {"TOP KART SPEED", true};
+constexpr Question kPeakRpm = {"PEAK ENGINE RPM", true};
+constexpr Question kTireCircumference = {"TIRE CIRCUMFERENCE", true};
+constexpr Question kDriverTeeth = {"DRIVER TEETH", false};
+constexpr Question kDrivenTeeth = {"DRIVEN TEETH", false};
 
-std::string_view PromptFor(const Prompts& prompts, Units units) {
-  switch (units) {
-    case Units::Imperial:
-      return prompts.imperial;
-    case Units::Metric:
-      return prompts.metric;
-    case Units::Unset:
-      break;
-  }
-  return prompts.unset;
-}
-
-// Asks on the question row and stores the answer as typed; without a prompt the field keeps its
-// value.
-void Enter(Program& program, const Prompts& prompts, Single KartSetup::*field) {
+// Asks on the question row and stores the answer as typed. A value whose unit depends on the unit
+// system is not asked for before one is chosen: the field keeps its value.
+void Enter(Program& program, const Question& question, Single KartSetup::*field) {
   program.console.MoveCursor(kQuestionRow, Column(1));
-  const std::string_view prompt = PromptFor(prompts, program.setup.UnitSystem);
-  if (prompt.empty()) return;
+  const QuantityInfo& quantity = QuantityOf(field);
+  const Units units = program.setup.UnitSystem;
+  if (units == Units::Unset && !quantity.unit.SameInBoth()) return;
+  std::string prompt = "  ";
+  prompt.append(question.words);
+  if (question.namesUnit) prompt.append(" IN ").append(quantity.unit.Under(units));
   program.setup.*field = ReadNumber(program.console, prompt);
 }
 
