@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/data_command.h"
+#include "app/menu_keys.h"
 #include "app/version.h"
 
 namespace {
@@ -9,6 +10,20 @@ CommandLineAction ActionOf(std::string_view argument) {
   if (argument == "--help" || argument == "-h") return CommandLineAction::ShowHelp;
   if (argument == "--version") return CommandLineAction::ShowVersion;
   return CommandLineAction::Refuse;
+}
+
+// "  7    Speed table", a line for each key of the menu.
+std::string MenuKeysHelp() {
+  constexpr std::size_t kKeyColumn = 5;
+  std::string lines;
+  for (const MenuKey& entry : MenuKeys()) {
+    lines += "  ";
+    lines += entry.name;
+    lines += std::string(kKeyColumn - entry.name.size(), ' ');
+    lines += entry.words;
+    lines += '\n';
+  }
+  return lines;
 }
 
 }  // namespace
@@ -34,20 +49,8 @@ Usage: sprocketmatic              runs full-screen in this terminal
 Enter four of top speed, peak engine rpm, tire circumference, driver and driven
 sprocket teeth, and the program calculates the fifth, the gear ratio and the
 rollout, in metric (mm, kph) or imperial (inches, mph) units. Menu keys:
-  1    enter the top speed
-  2    enter the peak engine rpm
-  3    enter the tire circumference
-  4    enter the driver sprocket teeth
-  5    enter the driven sprocket teeth
-  6    calculate the missing value
-  7    engine speed table
-  8    gear ratio chart
-  A    about page
-  C    contact page
-  H    help page
-  R    register page
-  Esc  quit
-
+)" + MenuKeysHelp() +
+         R"(
 Stream mode: when standard input is not a terminal, its bytes are the keys and
 the final screen is written to standard output as 25 lines of text at the end.
 

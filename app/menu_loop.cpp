@@ -1,33 +1,8 @@
 #include "app/menu_loop.h"
 
-#include <array>
-
-#include "screens/info_pages.h"
+#include "app/menu_keys.h"
 #include "screens/main_screen.h"
-#include "screens/missing_value_solver.h"
 #include "screens/program.h"
-#include "screens/ratio_chart.h"
-#include "screens/speed_table.h"
-#include "screens/value_entry.h"
-
-namespace {
-
-using Command = void (*)(Program&);
-
-// Keys "1" to "8"; "0" and "9" run nothing.
-constexpr std::array<Command, 10> kDigitCommands = {
-    nullptr,          EnterTopSpeed,      EnterPeakRpm,   EnterTireCircumference, EnterDriverTeeth,
-    EnterDrivenTeeth, MissingValueSolver, ShowSpeedTable, ShowRatioChart,         nullptr};
-
-void RunLetterCommands(Program& program, char c) {
-  // Each test stands on its own, as the key table lists them.
-  if (c == 'A' || c == 'a') ShowAboutPage(program);
-  if (c == 'C' || c == 'c') ShowContactPage(program);
-  if (c == 'H' || c == 'h') ShowHelpPage(program);
-  if (c == 'R' || c == 'r') ShowRegisterPage(program);
-}
-
-}  // namespace
 
 void MenuLoop(Program& program) {
   Console& console = program.console;
@@ -41,16 +16,12 @@ void MenuLoop(Program& program) {
       console.WaitForInput();
       continue;
     }
-    if (key.size() == 1) {
-      const char c = key[0];
-      if (c >= '0' && c <= '9') {
-        if (Command command = kDigitCommands[static_cast<std::size_t>(c - '0')]) command(program);
-      } else {
-        RunLetterCommands(program, c);
-      }
-      DrawMainScreen(program);
-    }
     // An extended key (two characters) does nothing and draws nothing.
-    if (key.size() == 1 && key[0] == static_cast<char>(code::Esc)) console.EndProgram();
+    if (key.size() != 1) continue;
+    // Every other key draws the main screen again, one of no command (0, 9, x, Enter) too.
+    const MenuKey* entry = MenuKeyFor(key[0]);
+    if (entry != nullptr && entry->command != nullptr) entry->command(program);
+    DrawMainScreen(program);
+    if (entry != nullptr && entry->endsProgram) console.EndProgram();
   }
 }

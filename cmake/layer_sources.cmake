@@ -1,7 +1,7 @@
 # The layers of the program, one way down: app -> screens -> console -> numbers; app and screens ->
-# gearing -> numbers; platform -> console; the browser's rules (web) -> platform; app, platform and
-# web -> text. Every source file is listed in its layer; a new file goes into the list of the
-# folder it lives in. Both the native build (CMakeLists.txt) and the browser build
+# gearing -> numbers; platform -> console; the browser's rules (web) -> app and platform; app,
+# platform and web -> text. Every source file is listed in its layer; a new file goes into the list
+# of the folder it lives in. Both the native build (CMakeLists.txt) and the browser build
 # (web/CMakeLists.txt) include this file; the terminal layer, the native build's alone, is in
 # CMakeLists.txt.
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
@@ -67,6 +67,7 @@ sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_gearing sprocket
   data_command.cpp
   data_formats.cpp
   data_options.cpp
+  menu_keys.cpp
   menu_loop.cpp
   run.cpp
   start_up.cpp)
@@ -75,8 +76,9 @@ configure_file(${PROJECT_SOURCE_DIR}/app/version.h.in ${PROJECT_BINARY_DIR}/gene
                @ONLY)
 target_include_directories(sprocket_app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
-# What the page needs beyond the program, in plain C++ so that it is tested natively.
-sprocket_layer(sprocket_browser web LINKS sprocket_platform sprocket_text SOURCES
+# What the page needs beyond the program, in plain C++ so that it is tested natively; the touch
+# keys read the menu's keys (app) and the unit answers (screens).
+sprocket_layer(sprocket_browser web LINKS sprocket_app sprocket_platform sprocket_text SOURCES
   browser_keys.cpp
   row_markup.cpp
   touch_keys.cpp)

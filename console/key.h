@@ -28,6 +28,12 @@ inline constexpr std::uint8_t Enter = 13;
 inline constexpr std::uint8_t Esc = 27;
 }  // namespace code
 
+// An ASCII capital as its small letter, any other character as it is: the menu's letters and the
+// unit answers act alike in either case.
+constexpr char LowerCaseLetter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Scan codes of the keys without a character that the program or its tests name.
 namespace scan {
 inline constexpr std::uint8_t CtrlBreak = 0;  // delivered as two NULs

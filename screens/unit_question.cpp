@@ -1,8 +1,35 @@
 #include "screens/unit_question.h"
 
+#include <array>
+#include <string>
+
+#include "console/key.h"
 #include "console/line_input.h"
 #include "screens/main_screen.h"
 #include "screens/program.h"
+
+namespace {
+
+constexpr std::array<UnitAnswer, 2> kUnitAnswers = {{
+    {'m', "millimeters", Units::Metric},
+    {'i', "inches", Units::Imperial},
+}};
+
+// "  ENTER 'm' FOR millimeters OR 'i' FOR inches": every answer, in the table's order.
+std::string UnitPrompt() {
+  std::string prompt = "  ENTER";
+  for (const UnitAnswer& unit : kUnitAnswers) {
+    prompt += &unit == kUnitAnswers.data() ? " '" : " OR '";
+    prompt += unit.letter;
+    prompt += "' FOR ";
+    prompt += unit.words;
+  }
+  return prompt;
+}
+
+}  // namespace
+
+std::span<const UnitAnswer> UnitAnswers() { return kUnitAnswers; }
 
 void SelectUnits(Program& program) {
   Console& console = program.console;
@@ -10,12 +37,12 @@ void SelectUnits(Program& program) {
   PrintBanner(console);
   console.MoveCursor(kQuestionRow, Column(1));
   console.PrintLine("SELECT UNITS");
-  const std::string answer = ReadText(console, "  ENTER 'm' FOR millimeters OR 'i' FOR inches");
+  const std::string answer = ReadText(console, UnitPrompt());
   // Only the first character counts; an empty answer, like any other, selects nothing.
-  if (!answer.empty()) {
-    const char first = answer.front();
-    if (first == 'M' || first == 'm') program.setup.UnitSystem = Units::Metric;
-    if (first == 'I' || first == 'i') program.setup.UnitSystem = Units::Imperial;
+  for (const UnitAnswer& unit : kUnitAnswers) {
+    if (!answer.empty() && LowerCaseLetter(answer.front()) == unit.letter) {
+      program.setup.UnitSystem = unit.units;
+    }
   }
   console.ClearScreen();
 }

@@ -1,5 +1,20 @@
 #pragma once
-// The unit question asked at start-up, on a screen of its own.
+// The unit question asked at start-up, on a screen of its own, and the answers it takes.
+
+#include <span>
+#include <string_view>
+
+#include "gearing/kart_setup.h"
+
+// An answer whose first character is the letter (in either case) selects the units; the words
+// are the question's own for them.
+struct UnitAnswer {
+  char letter;  // lower case, as the question writes it
+  std::string_view words;
+  Units units;
+};
+
+std::span<const UnitAnswer> UnitAnswers();
 
 struct Program;
 

@@ -1,7 +1,11 @@
 #include "web/touch_keys.h"
 
 #include <array>
+#include <vector>
 
+#include "app/menu_keys.h"
+#include "console/key.h"
+#include "screens/unit_question.h"
 #include "text/json_string.h"
 
 namespace {
@@ -22,32 +26,42 @@ constexpr std::array<TouchKey, 12> kKeypad = {
 constexpr std::array<TouchKey, 6> kNumberLineKeys = {
     Plain("E"), kInsert, kBackspace, kEnter, kEraseLine, kPhoneKeyboard,
 };
-constexpr std::array<TouchKey, 2> kUnits = {
-    TouchKey{"m", "m", "m: millimetres"},
-    TouchKey{"i", "i", "i: inches"},
-};
 constexpr std::array<TouchKey, 5> kTextLineKeys = {
     kBackspace, kEnter, kEraseLine, kInsert, kPhoneKeyboard,
 };
-constexpr std::array<TouchKey, 13> kMenu = {
-    Plain("1"),
-    Plain("2"),
-    Plain("3"),
-    Plain("4"),
-    Plain("5"),
-    Plain("6"),
-    Plain("7"),
-    Plain("8"),
-    TouchKey{"A", "a", {}},
-    TouchKey{"C", "c", {}},
-    TouchKey{"H", "h", {}},
-    TouchKey{"R", "r", {}},
-    TouchKey{"Esc", "Escape", "Escape: quit"},
-};
+
+// A character as the browser names the key that types it (the views last as the tables do).
+std::string_view BrowserKeyFor(const char& c) {
+  return c == static_cast<char>(code::Esc) ? "Escape" : std::string_view(&c, 1);
+}
+
+// The menu's keys, each with what it does.
+const std::vector<TouchKey>& MenuTouchKeys() {
+  static const std::vector<TouchKey> keys = [] {
+    std::vector<TouchKey> made;
+    for (const MenuKey& entry : MenuKeys()) {
+      made.push_back({entry.name, BrowserKeyFor(entry.key), {}, entry.words, entry.endsProgram});
+    }
+    return made;
+  }();
+  return keys;
+}
+
+// The unit question's answers, each with the question's words for it.
+const std::vector<TouchKey>& UnitTouchKeys() {
+  static const std::vector<TouchKey> keys = [] {
+    std::vector<TouchKey> made;
+    for (const UnitAnswer& unit : UnitAnswers()) {
+      const std::string_view letter = BrowserKeyFor(unit.letter);
+      made.push_back({letter, letter, {}, unit.words});
+    }
+    return made;
+  }();
+  return keys;
+}
+
 constexpr std::array<TouchKey, 1> kContinue = {TouchKey{"Continue", "Enter", {}}};
 
-constexpr TouchRow kMenuRow{"menu", TouchLayout::Keys, true, kMenu, {}};
-constexpr TouchRow kUnitsRow{"units", TouchLayout::Keys, false, kUnits, kTextLineKeys};
 constexpr TouchRow kAnswerRow{"answer", TouchLayout::Keypad, false, kKeypad, kNumberLineKeys};
 constexpr TouchRow kContinueRow{"continue", TouchLayout::Wide, false, kContinue, {}};
 constexpr TouchRow kEndedRow{"ended", TouchLayout::Keys, false, {}, {}};
@@ -73,8 +87,14 @@ void AppendGroup(std::string& out, std::span<const TouchKey> keys) {
     out += ",\"key\":";
     out += JsonString(key.key);
     out += ",\"words\":";
-    out += JsonString(key.words.empty() ? key.label : key.words);
-    out += '}';
+    if (!key.caption.empty()) {
+      out += JsonString(std::string(key.label) + " " + std::string(key.caption));
+    } else {
+      out += JsonString(key.words.empty() ? key.label : key.words);
+    }
+    out += ",\"caption\":";
+    out += JsonString(key.caption);
+    out += key.endsProgram ? ",\"ends\":true}" : ",\"ends\":false}";
   }
   out += ']';
 }
@@ -82,6 +102,9 @@ void AppendGroup(std::string& out, std::span<const TouchKey> keys) {
 }  // namespace
 
 const TouchRow& TouchRowFor(WaitKind wait) {
+  static const TouchRow kMenuRow{"menu", TouchLayout::Keys, true, MenuTouchKeys(), {}};
+  static const TouchRow kUnitsRow{"units", TouchLayout::Keys, false, UnitTouchKeys(),
+                                  kTextLineKeys};
   switch (wait) {
     case WaitKind::MenuKey:
       return kMenuRow;

@@ -1,3 +1,5 @@
+#include "screens/unit_question.h"
+
 #include "harness.h"
 
 namespace {
@@ -60,6 +62,20 @@ TEST(UnitQuestion, FunctionKeyLineStaysAfterTheLineAndIsRedrawnByClearing) {
   off.Run();
   EXPECT_EQ(off.RowText(25), "");
   EXPECT_EQ(off.program.setup.DriverTeeth, 10);
+}
+
+TEST(UnitQuestion, EveryAnswerOfTheTableIsOfferedAndSelectsItsUnits) {
+  ASSERT_EQ(UnitAnswers().size(), 2u);
+  for (const UnitAnswer& unit : UnitAnswers()) {
+    const std::string offer =
+        "'" + std::string(1, unit.letter) + "' FOR " + std::string(unit.words);
+    EXPECT_NE(kUnitPrompt.find(offer), std::string::npos) << offer;
+    for (char typed : {unit.letter, static_cast<char>(unit.letter - 'a' + 'A')}) {
+      Scenario s(Keys(std::string(1, typed) + "\r"));
+      s.Run();
+      EXPECT_EQ(s.program.setup.UnitSystem, unit.units) << typed;
+    }
+  }
 }
 
 }  // namespace

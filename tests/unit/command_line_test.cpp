@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menu_keys.h"
+
 namespace {
 
 TEST(CommandLine, OptionsAndRefusals) {
@@ -38,7 +40,7 @@ TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
   EXPECT_EQ(RefusalText("-x"),
             "sprocketmatic: unknown argument '-x'\nTry 'sprocketmatic --help'.\n");
   const std::string help = HelpText();
-  for (std::string_view needle : {"Esc  quit", "man sprocketmatic", "Stream mode", "mm, kph"}) {
+  for (std::string_view needle : {"Esc  Quit", "man sprocketmatic", "Stream mode", "mm, kph"}) {
     EXPECT_NE(help.find(needle), std::string::npos) << needle;
   }
   std::size_t start = 0;
@@ -46,6 +48,18 @@ TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
     const std::size_t end = help.find('\n', start);
     EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
     start = end + 1;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryMenuKeyWithWhatItDoes) {
+  const std::string help = HelpText();
+  EXPECT_NE(help.find("Menu keys:\n  1    Top speed\n  2    Peak rpm\n"), std::string::npos)
+      << help;
+  for (const MenuKey& entry : MenuKeys()) {
+    const std::string line = "\n  " + std::string(entry.name) +
+                             std::string(5 - entry.name.size(), ' ') + std::string(entry.words) +
+                             "\n";
+    EXPECT_NE(help.find(line), std::string::npos) << line;
   }
 }
 

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menu_keys.h"
 #include "app/run.h"
 #include "console/console.h"
 #include "screens/program.h"
+#include "screens/unit_question.h"
 #include "support/scripted_platform.h"
 #include "web/browser_keys.h"
 #include "web/row_markup.h"
@@ -201,11 +203,55 @@ TEST(TouchKeys, EveryWaitHasItsRowAndTheEndHasNoKeys) {
 TEST(TouchKeys, JsonNamesEveryKeyInWords) {
   const std::string json = TouchRowJson(TouchRowFor(WaitKind::TextAnswer));
   const std::string start = R"({"name":"units","layout":"keys","setup":false,"groups":[[)";
-  EXPECT_TRUE(json.starts_with(start + R"({"label":"m","key":"m","words":"m: millimetres"},)"))
+  EXPECT_TRUE(json.starts_with(start + R"({"label":"m","key":"m","words":"m millimeters",)"
+                                       R"("caption":"millimeters","ends":false},)"))
       << json;
-  EXPECT_NE(json.find(R"({"label":"⌫","key":"Backspace","words":"Backspace"})"), std::string::npos);
-  EXPECT_NE(json.find(R"({"label":"abc","key":"","words":"Phone keyboard"})"), std::string::npos);
-  EXPECT_NE(json.find(R"({"label":"Enter","key":"Enter","words":"Enter"})"), std::string::npos);
+  EXPECT_NE(json.find(R"({"label":"⌫","key":"Backspace","words":"Backspace","caption":"",)"
+                      R"("ends":false})"),
+            std::string::npos);
+  EXPECT_NE(json.find(R"({"label":"abc","key":"","words":"Phone keyboard",)"), std::string::npos);
+  EXPECT_NE(json.find(R"({"label":"Enter","key":"Enter","words":"Enter",)"), std::string::npos);
+  const std::string menu = TouchRowJson(TouchRowFor(WaitKind::MenuKey));
+  EXPECT_NE(menu.find(R"({"label":"7","key":"7","words":"7 Speed table","caption":"Speed table",)"
+                      R"("ends":false})"),
+            std::string::npos)
+      << menu;
+  EXPECT_TRUE(menu.ends_with(
+      R"({"label":"Esc","key":"Escape","words":"Esc Quit","caption":"Quit","ends":true}]]})"))
+      << menu;
+}
+
+// The menu's touch keys are the menu's keys: each sends a key the menu runs as the entry of the
+// label and caption it shows, and only the key that ends the program is marked so.
+TEST(TouchKeys, TheMenusKeysAreTheMenuTable) {
+  const TouchRow& row = TouchRowFor(WaitKind::MenuKey);
+  ASSERT_EQ(row.main.size(), MenuKeys().size());
+  EXPECT_TRUE(row.editing.empty());
+  for (const TouchKey& key : row.main) {
+    const KeyPress sent = KeyForBrowserKey({key.key});
+    ASSERT_TRUE(sent.HasCharacter()) << key.label;
+    const MenuKey* entry = MenuKeyFor(static_cast<char>(sent.character));
+    ASSERT_NE(entry, nullptr) << key.label;
+    EXPECT_EQ(key.label, entry->name);
+    EXPECT_EQ(key.caption, entry->words);
+    EXPECT_EQ(key.endsProgram, entry->endsProgram) << key.label;
+  }
+}
+
+// The unit question's touch keys are its answers: typed, each selects the units it names.
+TEST(TouchKeys, TheUnitKeysAreTheQuestionsAnswers) {
+  const TouchRow& row = TouchRowFor(WaitKind::TextAnswer);
+  ASSERT_EQ(row.main.size(), UnitAnswers().size());
+  for (std::size_t i = 0; i < row.main.size(); ++i) {
+    const TouchKey& key = row.main[i];
+    const UnitAnswer& unit = UnitAnswers()[i];
+    EXPECT_EQ(key.caption, unit.words);
+    const KeyPress sent = KeyForBrowserKey({key.key});
+    ScriptedPlatform platform({sent, KeyPress::Char(code::Enter)});
+    Program program(platform);
+    (void)RunProgram(program);
+    EXPECT_EQ(program.setup.UnitSystem, unit.units) << key.label;
+  }
 }
 
 }  // namespace
