@@ -2,7 +2,7 @@
 """Puts the site together in one folder: the page's files, the compiled program, the icons, and
 the service worker with the list of files and a version made from their contents.
 
-Usage: make_site.py SITE_SOURCES PROGRAM_JS OUTPUT_DIR
+Usage: make_site.py SITE_FILES PAGE_MODULES PROGRAM_JS OUTPUT_DIR
 """
 import hashlib
 import json
@@ -62,11 +62,11 @@ def sprocket_icon(size):
 
 
 def main():
-    sources, program_js, output = map(Path, sys.argv[1:4])
+    sources, page, program_js, output = map(Path, sys.argv[1:5])
     output.mkdir(parents=True, exist_ok=True)
     for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
-    script = "".join((sources / "page" / part).read_text() for part in PAGE_SCRIPT_PARTS)
+    script = "".join((page / part).read_text() for part in PAGE_SCRIPT_PARTS)
     (output / "page.js").write_text(script)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
     # A .wasm of an earlier build would be cached by the service worker for nothing.
