@@ -3,7 +3,7 @@
 // with the network off. A new version of the site comes with another sw.js: the browser installs
 // it on the next visit, it fills a cache of its own and removes the old one.
 const VERSION = '@VERSION@';  // the site's contents, hashed
-const FILES = [/* @FILES@ */];  // filled in by web/tools/make_site.py
+const FILES = [/* @FILES@ */];  // filled in by web/site_build/make_site.py
 const CACHE = 'sprocketmatic-' + VERSION;
 
 self.addEventListener('install', (event) => {
