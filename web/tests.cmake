@@ -16,7 +16,7 @@ if(BUILD_TESTING)
   # (WebDriver BiDi) and WebKit (classic WebDriver under a virtual X server).
   foreach(engine IN ITEMS chromium firefox webkit)
     add_test(NAME browser.page.${engine}
-             COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/run_page_tests.py
+             COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/page/run_page_tests.py
                      --engine ${engine} --site ${CMAKE_BINARY_DIR}/web
                      --program $<TARGET_FILE:sprocketmatic>
                      --screenshots ${CMAKE_BINARY_DIR}/browser-screenshots)
