@@ -3,4 +3,4 @@
 # menu. Needs the site (`make web`, which `make bench` runs first). Usage: browser_page.sh PROGRAM
 set -euo pipefail
 site="$(dirname "$(realpath "${1:?usage: browser_page.sh PROGRAM}")")/web"
-exec /usr/bin/python3 "$(dirname "$0")/../web/tests/page/bench_page.py" "$site"
+exec /usr/bin/python3 "$(dirname "$0")/browser_page.py" "$site"

@@ -6,7 +6,7 @@ answer (the cursor's blink) and at the menu. Fails when the page uses CPU while 
 more than STYLE_GOAL times a second at an answer or at all at the menu, or when the site is 1 MiB
 or more.
 
-Usage: bench_page.py BUILD/web
+Usage: browser_page.py BUILD/web
 """
 import gzip
 import statistics
@@ -14,7 +14,8 @@ import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+# The page tests' drivers and server.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "web" / "tests" / "page"))
 from browser import Browser, StaticServer, load, type_keys, wait_for_worker  # noqa: E402
 
 LOADS = 5
@@ -43,7 +44,7 @@ def main():
     print(f"download: {len(files)} files, {raw / 1024:.1f} KiB, {packed / 1024:.1f} KiB gzipped "
           f"(goal: under 1024 KiB)")
     if raw >= 1 << 20:
-        print("bench_page: FAIL, a phone downloads 1 MiB or more")
+        print("browser_page: FAIL, a phone downloads 1 MiB or more")
         return 1
 
     server = StaticServer(site)
@@ -85,13 +86,13 @@ def main():
             idle_cpu(browser, "at the menu, just after the keys")
             task_ms = idle_cpu(browser, "at the menu, the next")
             if task_ms >= 10:
-                print("bench_page: FAIL, the page works while the program waits")
+                print("browser_page: FAIL, the page works while the program waits")
                 return 1
             at_the_menu = style_recalcs(browser, "at the menu")
             type_keys(browser, "4")
             at_an_answer = style_recalcs(browser, "at an answer")
             if at_an_answer > STYLE_GOAL or at_the_menu > 0:
-                print("bench_page: FAIL, the page restyles more than its blink needs")
+                print("browser_page: FAIL, the page restyles more than its blink needs")
                 return 1
         finally:
             browser.close()
