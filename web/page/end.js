@@ -1,39 +1,38 @@
-'use strict';
 // The end of the program: a line under the grid says so, and its button starts the program again.
 
-const PageEnd = (() => {
-  const endLine = document.getElementById('end-line');
-  const endText = document.getElementById('end-text');
-  const restartButton = document.getElementById('restart');
-  let restart = null;  // resolves the program's wait for the restart button
+import * as session from './session.js';
+import * as touchKeys from './touch_keys.js';
 
-  function ended(programError) {
-    PageSession.stop();
-    endText.textContent = programError
-        ? 'The program has ended: ' + programError + '.'
-        : 'The program has ended.';
-    endLine.hidden = false;
-    PageTouchKeys.refresh();
-  }
+const endLine = document.getElementById('end-line');
+const endText = document.getElementById('end-text');
+const restartButton = document.getElementById('restart');
+let restart = null;  // resolves the program's wait for the restart button
 
-  function restartPressed() {
-    return new Promise((resolve) => (restart = resolve));
-  }
+export function ended(programError) {
+  session.stop();
+  endText.textContent = programError
+      ? 'The program has ended: ' + programError + '.'
+      : 'The program has ended.';
+  endLine.hidden = false;
+  touchKeys.refresh();
+}
 
-  restartButton.addEventListener('click', () => {
-    if (PageSession.running || !restart) return;
-    endLine.hidden = true;
-    PageSession.start();
-    const resume = restart;
-    restart = null;
-    PageTouchKeys.refresh();
-    resume();
-  });
+export function restartPressed() {
+  return new Promise((resolve) => (restart = resolve));
+}
 
-  // The program waits for the restart button.
-  function waiting() {
-    return restart !== null;
-  }
+restartButton.addEventListener('click', () => {
+  if (session.running || !restart) return;
+  endLine.hidden = true;
+  session.start();
+  const resume = restart;
+  restart = null;
+  touchKeys.refresh();
+  resume();
+});
 
-  return {ended, restartPressed, waiting};
-})();
+// The program waits for the restart button.
+export function waiting() {
+  return restart !== null;
+}
+

@@ -1,139 +1,135 @@
-'use strict';
 // The 25 x 80 grid of rows, and its scaling: the whole grid in the window, in its shape, with the
 // touch keys below it or, on a phone held sideways, beside it.
 
-const PageGrid = (() => {
-  const kRows = 25;
-  const kColumns = 80;
-  const kLineHeight = 1.2;          // a row's height per pixel of font size (style.css)
-  const kPageMargin = 14;           // the body's padding and the grid's border, both sides
-  const kGap = 6;                   // between the grid and the touch keys
-  const kSidePanelBelow = 1000;     // px of width under which the keys go beside the grid
-  const kSidePanelShare = 0.2;      // the keys' share of the width beside the grid
-  const kSidePanelMinimum = 150;    // px, the narrowest panel of keys
-  const kEndLineHeight = 50;        // px kept for the line under the ended program
-  const kGridMinimumHeight = 100;   // px, however much the keys take
-  const kSmallestCell = 4;          // px of font size
-  const kTurnHintBelow = 600;       // px of width under which an upright phone is told to turn
-  const kProbeSize = 100;           // px of font size the cell width is measured at
-  const kFontStep = 0.1;            // px: font sizes are set in these steps
-  const kFitAttempts = 12;          // font sizes tried against the rendered grid
+const kRows = 25;
+const kColumns = 80;
+const kLineHeight = 1.2;          // a row's height per pixel of font size (style.css)
+const kPageMargin = 14;           // the body's padding and the grid's border, both sides
+const kGap = 6;                   // between the grid and the touch keys
+const kSidePanelBelow = 1000;     // px of width under which the keys go beside the grid
+const kSidePanelShare = 0.2;      // the keys' share of the width beside the grid
+const kSidePanelMinimum = 150;    // px, the narrowest panel of keys
+const kEndLineHeight = 50;        // px kept for the line under the ended program
+const kGridMinimumHeight = 100;   // px, however much the keys take
+const kSmallestCell = 4;          // px of font size
+const kTurnHintBelow = 600;       // px of width under which an upright phone is told to turn
+const kProbeSize = 100;           // px of font size the cell width is measured at
+const kFontStep = 0.1;            // px: font sizes are set in these steps
+const kFitAttempts = 12;          // font sizes tried against the rendered grid
 
-  const screen = document.getElementById('screen');
-  const stage = document.getElementById('stage');
-  const touch = document.getElementById('touch');
-  const turnHint = document.getElementById('turn-hint');
-  const endLine = document.getElementById('end-line');
-  const links = document.getElementById('links');
+export const screen = document.getElementById('screen');
+const stage = document.getElementById('stage');
+const touch = document.getElementById('touch');
+const turnHint = document.getElementById('turn-hint');
+const endLine = document.getElementById('end-line');
+const links = document.getElementById('links');
 
-  const rows = [];
-  for (let r = 0; r < kRows; r++) {
-    const row = document.createElement('div');
-    row.className = 'row';
-    row.textContent = ' '.repeat(kColumns);  // blank, but as wide as the program's rows
-    screen.appendChild(row);
-    rows.push(row);
-  }
+export const rows = [];
+for (let r = 0; r < kRows; r++) {
+  const row = document.createElement('div');
+  row.className = 'row';
+  row.textContent = ' '.repeat(kColumns);  // blank, but as wide as the program's rows
+  screen.appendChild(row);
+  rows.push(row);
+}
 
-  function showRow(row, markup) {
-    rows[row - 1].innerHTML = markup;
-  }
+export function showRow(row, markup) {
+  rows[row - 1].innerHTML = markup;
+}
 
-  // The width of a cell per pixel of font size, measured in the grid's font.
-  function measureCellWidth() {
-    const probe = document.createElement('span');
-    probe.textContent = 'M'.repeat(kColumns);
-    probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;white-space:pre;' +
-        'font-size:' + kProbeSize + 'px';
-    probe.style.fontFamily = getComputedStyle(screen).fontFamily;
-    document.body.appendChild(probe);
-    const width = probe.getBoundingClientRect().width / kColumns / kProbeSize;
-    probe.remove();
-    return width;
-  }
-  // Measured again only when the window or the font changes, not for every row of touch keys.
-  let measuredCell = null;
-  function cellWidth() {
-    if (measuredCell === null) measuredCell = measureCellWidth();
-    return measuredCell;
-  }
+// The width of a cell per pixel of font size, measured in the grid's font.
+function measureCellWidth() {
+  const probe = document.createElement('span');
+  probe.textContent = 'M'.repeat(kColumns);
+  probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;white-space:pre;' +
+      'font-size:' + kProbeSize + 'px';
+  probe.style.fontFamily = getComputedStyle(screen).fontFamily;
+  document.body.appendChild(probe);
+  const width = probe.getBoundingClientRect().width / kColumns / kProbeSize;
+  probe.remove();
+  return width;
+}
+// Measured again only when the window or the font changes, not for every row of touch keys.
+let measuredCell = null;
+function cellWidth() {
+  if (measuredCell === null) measuredCell = measureCellWidth();
+  return measuredCell;
+}
 
-  // Sets the font size predicted, then checks what the engine renders at it and corrects it
-  // until the rows fit, and the page with them: WebKit draws glyphs at a whole font size, so a
-  // grid sized by the measurement at kProbeSize can come out a few pixels too wide. The largest
-  // size that fits is found between the first that fits and the last that did not. The page's
-  // height is held to the window's unless the grid is at its least height.
-  function fit(size, gridWidth, gridHeight, holdHeight) {
-    const root = document.documentElement;
-    const steps = (px) => Math.floor(px / kFontStep + 1e-6);  // font sizes in kFontSteps
-    const apply = (step) => screen.style.setProperty('--cell', (step * kFontStep).toFixed(1) + 'px');
-    const least = steps(kSmallestCell);
-    let step = Math.max(least, steps(size));
-    let fits = null;   // the largest size known to fit
-    let spills = null; // the smallest size known not to
-    for (let attempt = 0; attempt < kFitAttempts; attempt++) {
-      apply(step);
-      const first = rows[0].getBoundingClientRect();
-      const last = rows[kRows - 1].getBoundingClientRect();
-      const over = Math.max(first.width / gridWidth, (last.bottom - first.top) / gridHeight);
-      const outside = root.scrollWidth > root.clientWidth ||
-          (holdHeight && root.scrollHeight > root.clientHeight);
-      if (over <= 1 && !outside) {
-        fits = step;
-        if (spills === null) return;  // as predicted
-      } else {
-        spills = step;
-        if (step <= least) return;
-      }
-      if (fits === null) {
-        step = Math.max(least, Math.min(step - 1, steps(step * kFontStep / over)));
-      } else if (spills - fits > 1) {
-        step = Math.floor((fits + spills) / 2);
-      } else {
-        break;
-      }
-    }
-    apply(fits === null ? least : fits);
-  }
-
-  function layout() {
-    const width = document.documentElement.clientWidth - kPageMargin;
-    const height = document.documentElement.clientHeight - kPageMargin -
-        links.getBoundingClientRect().height;
-    const cell = cellWidth();
-    const touchShown = !touch.hidden;
-    const landscape = window.innerWidth > window.innerHeight;
-    const side = touchShown && landscape && width < kSidePanelBelow;
-    stage.classList.toggle('side', side);
-    // Shown first, so that the grid is fitted with it in the page.
-    turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
-    let gridWidth, gridHeight;  // px for the rows, inside the grid's border
-    let holdHeight = true;
-    if (side) {
-      const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
-      touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
-      gridWidth = width - panel - kGap;
-      gridHeight = height;
-      // Where the answer's keys alone are taller than the window, the page scrolls whatever the
-      // grid's size: the grid keeps its fit to the height instead of shrinking to nothing.
-      holdHeight = touch.getBoundingClientRect().height <= height;
+// Sets the font size predicted, then checks what the engine renders at it and corrects it
+// until the rows fit, and the page with them: WebKit draws glyphs at a whole font size, so a
+// grid sized by the measurement at kProbeSize can come out a few pixels too wide. The largest
+// size that fits is found between the first that fits and the last that did not. The page's
+// height is held to the window's unless the grid is at its least height.
+function fit(size, gridWidth, gridHeight, holdHeight) {
+  const root = document.documentElement;
+  const steps = (px) => Math.floor(px / kFontStep + 1e-6);  // font sizes in kFontSteps
+  const apply = (step) => screen.style.setProperty('--cell', (step * kFontStep).toFixed(1) + 'px');
+  const least = steps(kSmallestCell);
+  let step = Math.max(least, steps(size));
+  let fits = null;   // the largest size known to fit
+  let spills = null; // the smallest size known not to
+  for (let attempt = 0; attempt < kFitAttempts; attempt++) {
+    apply(step);
+    const first = rows[0].getBoundingClientRect();
+    const last = rows[kRows - 1].getBoundingClientRect();
+    const over = Math.max(first.width / gridWidth, (last.bottom - first.top) / gridHeight);
+    const outside = root.scrollWidth > root.clientWidth ||
+        (holdHeight && root.scrollHeight > root.clientHeight);
+    if (over <= 1 && !outside) {
+      fits = step;
+      if (spills === null) return;  // as predicted
     } else {
-      touch.style.width = '';
-      const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
-      const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;
-      gridWidth = width;
-      holdHeight = height - reserve >= kGridMinimumHeight;
-      gridHeight = Math.max(height - reserve, kGridMinimumHeight);
+      spills = step;
+      if (step <= least) return;
     }
-    const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
-    fit(size, gridWidth, gridHeight, holdHeight);
+    if (fits === null) {
+      step = Math.max(least, Math.min(step - 1, steps(step * kFontStep / over)));
+    } else if (spills - fits > 1) {
+      step = Math.floor((fits + spills) / 2);
+    } else {
+      break;
+    }
   }
-  function remeasure() {
-    measuredCell = null;
-    layout();
-  }
-  window.addEventListener('resize', remeasure);
-  if (document.fonts) document.fonts.ready.then(remeasure);
+  apply(fits === null ? least : fits);
+}
 
-  return {screen, rows, showRow, layout};
-})();
+export function layout() {
+  const width = document.documentElement.clientWidth - kPageMargin;
+  const height = document.documentElement.clientHeight - kPageMargin -
+      links.getBoundingClientRect().height;
+  const cell = cellWidth();
+  const touchShown = !touch.hidden;
+  const landscape = window.innerWidth > window.innerHeight;
+  const side = touchShown && landscape && width < kSidePanelBelow;
+  stage.classList.toggle('side', side);
+  // Shown first, so that the grid is fitted with it in the page.
+  turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
+  let gridWidth, gridHeight;  // px for the rows, inside the grid's border
+  let holdHeight = true;
+  if (side) {
+    const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
+    touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
+    gridWidth = width - panel - kGap;
+    gridHeight = height;
+    // Where the answer's keys alone are taller than the window, the page scrolls whatever the
+    // grid's size: the grid keeps its fit to the height instead of shrinking to nothing.
+    holdHeight = touch.getBoundingClientRect().height <= height;
+  } else {
+    touch.style.width = '';
+    const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
+    const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;
+    gridWidth = width;
+    holdHeight = height - reserve >= kGridMinimumHeight;
+    gridHeight = Math.max(height - reserve, kGridMinimumHeight);
+  }
+  const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
+  fit(size, gridWidth, gridHeight, holdHeight);
+}
+function remeasure() {
+  measuredCell = null;
+  layout();
+}
+window.addEventListener('resize', remeasure);
+if (document.fonts) document.fonts.ready.then(remeasure);
+

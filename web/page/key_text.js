@@ -1,95 +1,91 @@
-'use strict';
 // Keys as text, for the session kept across reloads and for the links that share it: one token a
 // key, a character as itself or a name in braces ("i{Enter}410{Enter}", "{Ctrl+c}"); a key that
 // arrived together with the one before it (typed ahead, pasted) follows a '~'. Text read back is
 // data: only keys of the program's keyboard, and at most kMaxKeys of them.
 
-const PageKeyText = (() => {
-  const kMaxKeys = 10000;
-  const kNames = new Set([
-    'Enter', 'Backspace', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
-    'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Pause', 'Cancel', 'Unidentified',
-    'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
-  ]);
-  const kModifiers = [['ctrl', 'Ctrl+'], ['alt', 'Alt+'], ['shift', 'Shift+']];
-  const kMarks = new Set(['{', '}', '~']);  // characters written in braces
+export const kMaxKeys = 10000;
+const kNames = new Set([
+  'Enter', 'Backspace', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
+  'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Pause', 'Cancel', 'Unidentified',
+  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
+]);
+const kModifiers = [['ctrl', 'Ctrl+'], ['alt', 'Alt+'], ['shift', 'Shift+']];
+const kMarks = new Set(['{', '}', '~']);  // characters written in braces
 
-  // One character (code point) that is not a control code.
-  function isCharacter(key) {
-    if (typeof key !== 'string' || key.length === 0 || key.length > 2) return false;
-    const characters = [...key];
-    if (characters.length !== 1) return false;
-    const code = key.codePointAt(0);
-    return code >= 0x20 && code !== 0x7f && !(code >= 0xd800 && code <= 0xdfff);
-  }
+// One character (code point) that is not a control code.
+function isCharacter(key) {
+  if (typeof key !== 'string' || key.length === 0 || key.length > 2) return false;
+  const characters = [...key];
+  if (characters.length !== 1) return false;
+  const code = key.codePointAt(0);
+  return code >= 0x20 && code !== 0x7f && !(code >= 0xd800 && code <= 0xdfff);
+}
 
-  // The event as the program receives it: a character or a name it knows (any other name is the
-  // unused key, 'Unidentified'); Shift matters to named keys only.
-  function normalized(event) {
-    const character = isCharacter(event.key);
-    const key = character || kNames.has(event.key) ? event.key : 'Unidentified';
-    return {key, ctrl: !!event.ctrl, alt: !!event.alt, shift: !character && !!event.shift};
-  }
+// The event as the program receives it: a character or a name it knows (any other name is the
+// unused key, 'Unidentified'); Shift matters to named keys only.
+export function normalized(event) {
+  const character = isCharacter(event.key);
+  const key = character || kNames.has(event.key) ? event.key : 'Unidentified';
+  return {key, ctrl: !!event.ctrl, alt: !!event.alt, shift: !character && !!event.shift};
+}
 
-  function token(event) {
-    const modifiers = kModifiers.filter(([flag]) => event[flag]).map(([, text]) => text).join('');
-    if (!modifiers && isCharacter(event.key) && !kMarks.has(event.key)) return event.key;
-    return '{' + modifiers + event.key + '}';
-  }
+function token(event) {
+  const modifiers = kModifiers.filter(([flag]) => event[flag]).map(([, text]) => text).join('');
+  if (!modifiers && isCharacter(event.key) && !kMarks.has(event.key)) return event.key;
+  return '{' + modifiers + event.key + '}';
+}
 
-  // batches: arrays of key events, each array the keys that arrived together.
-  function encode(batches) {
-    return batches.map((batch) => batch.map(token).join('~')).join('');
-  }
+// batches: arrays of key events, each array the keys that arrived together.
+export function encode(batches) {
+  return batches.map((batch) => batch.map(token).join('~')).join('');
+}
 
-  // The batches of the text, or null when it holds anything but keys, or too many.
-  function decode(text) {
-    if (typeof text !== 'string' || text.length > kMaxKeys * 16) return null;
-    const batches = [];
-    let keys = 0;
-    let joined = false;
-    let i = 0;
-    while (i < text.length) {
-      if (text[i] === '~') {
-        if (joined || batches.length === 0) return null;
-        joined = true;
-        i++;
-        continue;
-      }
-      let event;
-      if (text[i] === '{') {
-        let at = i + 1;
-        event = {key: '', ctrl: false, alt: false, shift: false};
-        for (const [flag, prefix] of kModifiers) {
-          if (text.startsWith(prefix, at) && at + prefix.length < text.length) {
-            event[flag] = true;
-            at += prefix.length;
-          }
-        }
-        // One character ('{}}' is '}'), or a name up to the brace.
-        const first = at < text.length ? String.fromCodePoint(text.codePointAt(at)) : '';
-        const close = text[at + first.length] === '}' ? at + first.length : text.indexOf('}', at);
-        if (close < 0) return null;
-        const inner = text.slice(at, close);
-        if (!isCharacter(inner) && !kNames.has(inner)) return null;
-        event.key = inner;
-        i = close + 1;
-      } else {
-        const character = String.fromCodePoint(text.codePointAt(i));
-        if (!isCharacter(character) || kMarks.has(character)) return null;
-        event = {key: character, ctrl: false, alt: false, shift: false};
-        i += character.length;
-      }
-      if (++keys > kMaxKeys) return null;
-      if (joined) {
-        batches[batches.length - 1].push(event);
-      } else {
-        batches.push([event]);
-      }
-      joined = false;
+// The batches of the text, or null when it holds anything but keys, or too many.
+export function decode(text) {
+  if (typeof text !== 'string' || text.length > kMaxKeys * 16) return null;
+  const batches = [];
+  let keys = 0;
+  let joined = false;
+  let i = 0;
+  while (i < text.length) {
+    if (text[i] === '~') {
+      if (joined || batches.length === 0) return null;
+      joined = true;
+      i++;
+      continue;
     }
-    return joined ? null : batches;
+    let event;
+    if (text[i] === '{') {
+      let at = i + 1;
+      event = {key: '', ctrl: false, alt: false, shift: false};
+      for (const [flag, prefix] of kModifiers) {
+        if (text.startsWith(prefix, at) && at + prefix.length < text.length) {
+          event[flag] = true;
+          at += prefix.length;
+        }
+      }
+      // One character ('{}}' is '}'), or a name up to the brace.
+      const first = at < text.length ? String.fromCodePoint(text.codePointAt(at)) : '';
+      const close = text[at + first.length] === '}' ? at + first.length : text.indexOf('}', at);
+      if (close < 0) return null;
+      const inner = text.slice(at, close);
+      if (!isCharacter(inner) && !kNames.has(inner)) return null;
+      event.key = inner;
+      i = close + 1;
+    } else {
+      const character = String.fromCodePoint(text.codePointAt(i));
+      if (!isCharacter(character) || kMarks.has(character)) return null;
+      event = {key: character, ctrl: false, alt: false, shift: false};
+      i += character.length;
+    }
+    if (++keys > kMaxKeys) return null;
+    if (joined) {
+      batches[batches.length - 1].push(event);
+    } else {
+      batches.push([event]);
+    }
+    joined = false;
   }
+  return joined ? null : batches;
+}
 
-  return {kMaxKeys, normalized, encode, decode};
-})();

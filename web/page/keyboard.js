@@ -1,107 +1,105 @@
-'use strict';
 // The physical keyboard, the phone's own keyboard (text typed into the hidden typing box) and
 // pasted text; the browser's and the system's shortcuts are left alone. Ctrl and Alt with a letter
 // are read from the key's place (e.code), so that they are the same keys on every layout (Ctrl+C
 // on a Cyrillic layout, Option+A on a Mac); characters come from what the key types (e.key).
 
-const PageKeyboard = (() => {
-  const typing = document.getElementById('typing');
-  const restartButton = document.getElementById('restart');
+import * as session from './session.js';
 
-  // Keys that are no key press of their own, or that belong to the browser or the system.
-  const kNotForTheProgram = new Set([
-    'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'Super', 'Hyper', 'Fn', 'FnLock',
-    'CapsLock', 'NumLock', 'ScrollLock', 'Symbol', 'SymbolLock', 'Dead', 'Process', 'Compose',
-    'Unidentified', 'PrintScreen', 'ContextMenu', 'Power', 'WakeUp', 'Eject',
-  ]);
-  const kSystemPrefixes = ['Audio', 'Media', 'Browser', 'Launch', 'Volume', 'Brightness', 'Zoom'];
+const typing = document.getElementById('typing');
+const restartButton = document.getElementById('restart');
 
-  // A Mac reloads with Cmd+R, so Ctrl+R is the program's there.
-  const kMac = /Mac|iPhone|iPad|iPod/.test(
-      (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '');
+// Keys that are no key press of their own, or that belong to the browser or the system.
+const kNotForTheProgram = new Set([
+  'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'Super', 'Hyper', 'Fn', 'FnLock',
+  'CapsLock', 'NumLock', 'ScrollLock', 'Symbol', 'SymbolLock', 'Dead', 'Process', 'Compose',
+  'Unidentified', 'PrintScreen', 'ContextMenu', 'Power', 'WakeUp', 'Eject',
+]);
+const kSystemPrefixes = ['Audio', 'Media', 'Browser', 'Launch', 'Volume', 'Brightness', 'Zoom'];
 
-  // The letter of a letter key by its place on the keyboard ('c' for the key KeyC), or null.
-  function letterAt(e) {
-    const match = /^Key([A-Z])$/.exec(e.code || '');
-    if (!match) return null;
-    return e.shiftKey ? match[1] : match[1].toLowerCase();
+// A Mac reloads with Cmd+R, so Ctrl+R is the program's there.
+const kMac = /Mac|iPhone|iPad|iPod/.test(
+    (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '');
+
+// The letter of a letter key by its place on the keyboard ('c' for the key KeyC), or null.
+function letterAt(e) {
+  const match = /^Key([A-Z])$/.exec(e.code || '');
+  if (!match) return null;
+  return e.shiftKey ? match[1] : match[1].toLowerCase();
+}
+
+// What the program receives for the event.
+function keyOf(e) {
+  let key = e.key;
+  // Ctrl or Alt alone with a letter: the letter of the key's place. Both together are AltGr on
+  // many layouts, which types the character it shows.
+  if (e.ctrlKey !== e.altKey) key = letterAt(e) || key;
+  return {key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey};
+}
+
+function selectionInPage() {
+  const selection = window.getSelection();
+  return selection !== null && !selection.isCollapsed && selection.toString() !== '';
+}
+
+// The browser's shortcuts that a user needs keep working: reload, zoom, switching tabs, and
+// copying selected text.
+function forTheBrowser(e) {
+  if (kNotForTheProgram.has(e.key) || kSystemPrefixes.some((p) => e.key.startsWith(p))) {
+    return true;
   }
+  if (e.metaKey || e.isComposing) return true;
+  if (e.key === 'F5') return true;
+  if (!e.ctrlKey || e.altKey) return false;
+  const k = keyOf(e).key;
+  if ((k === 'r' || k === 'R') && !kMac) return true;
+  if (['+', '-', '=', '_', '0'].includes(k)) return true;
+  if (k === 'Tab' || k === 'PageUp' || k === 'PageDown') return true;
+  if (k.length === 1 && k >= '1' && k <= '9') return true;
+  if ((k === 'c' || k === 'C' || k === 'Insert') && selectionInPage()) return true;
+  return false;
+}
 
-  // What the program receives for the event.
-  function keyOf(e) {
-    let key = e.key;
-    // Ctrl or Alt alone with a letter: the letter of the key's place. Both together are AltGr on
-    // many layouts, which types the character it shows.
-    if (e.ctrlKey !== e.altKey) key = letterAt(e) || key;
-    return {key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey};
+window.addEventListener('keydown', (e) => {
+  if (!session.running || forTheBrowser(e)) return;
+  if (e.target === restartButton) return;
+  e.preventDefault();
+  session.push(keyOf(e));
+});
+
+// Pasted text arrives together, as typed ahead; a line break is Enter and a tab is Tab, as in
+// stream mode (any other control code is a key that no command uses).
+const kTextKeys = {'\n': 'Enter', '\t': 'Tab'};
+function pushText(text) {
+  for (const character of text.replace(/\r\n?/g, '\n')) {
+    session.push({key: kTextKeys[character] || character});
   }
+}
+window.addEventListener('paste', (e) => {
+  if (!session.running || !e.clipboardData) return;
+  e.preventDefault();
+  pushText(e.clipboardData.getData('text/plain'));
+});
 
-  function selectionInPage() {
-    const selection = window.getSelection();
-    return selection !== null && !selection.isCollapsed && selection.toString() !== '';
-  }
-
-  // The browser's shortcuts that a user needs keep working: reload, zoom, switching tabs, and
-  // copying selected text.
-  function forTheBrowser(e) {
-    if (kNotForTheProgram.has(e.key) || kSystemPrefixes.some((p) => e.key.startsWith(p))) {
-      return true;
-    }
-    if (e.metaKey || e.isComposing) return true;
-    if (e.key === 'F5') return true;
-    if (!e.ctrlKey || e.altKey) return false;
-    const k = keyOf(e).key;
-    if ((k === 'r' || k === 'R') && !kMac) return true;
-    if (['+', '-', '=', '_', '0'].includes(k)) return true;
-    if (k === 'Tab' || k === 'PageUp' || k === 'PageDown') return true;
-    if (k.length === 1 && k >= '1' && k <= '9') return true;
-    if ((k === 'c' || k === 'C' || k === 'Insert') && selectionInPage()) return true;
-    return false;
-  }
-
-  window.addEventListener('keydown', (e) => {
-    if (!PageSession.running || forTheBrowser(e)) return;
-    if (e.target === restartButton) return;
+// The phone's own keyboard: text arrives as input, not as identified keys.
+typing.addEventListener('beforeinput', (e) => {
+  if (e.inputType === 'deleteContentBackward') {
     e.preventDefault();
-    PageSession.push(keyOf(e));
-  });
-
-  // Pasted text arrives together, as typed ahead; a line break is Enter and a tab is Tab, as in
-  // stream mode (any other control code is a key that no command uses).
-  const kTextKeys = {'\n': 'Enter', '\t': 'Tab'};
-  function pushText(text) {
-    for (const character of text.replace(/\r\n?/g, '\n')) {
-      PageSession.push({key: kTextKeys[character] || character});
-    }
-  }
-  window.addEventListener('paste', (e) => {
-    if (!PageSession.running || !e.clipboardData) return;
+    session.push({key: 'Backspace'});
+  } else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') {
     e.preventDefault();
-    pushText(e.clipboardData.getData('text/plain'));
-  });
-
-  // The phone's own keyboard: text arrives as input, not as identified keys.
-  typing.addEventListener('beforeinput', (e) => {
-    if (e.inputType === 'deleteContentBackward') {
-      e.preventDefault();
-      PageSession.push({key: 'Backspace'});
-    } else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') {
-      e.preventDefault();
-      PageSession.push({key: 'Enter'});
-    }
-  });
-  function takeTyped() {
-    pushText(typing.value);
-    typing.value = '';
+    session.push({key: 'Enter'});
   }
-  typing.addEventListener('input', (e) => {
-    if (!e.isComposing) takeTyped();
-  });
-  typing.addEventListener('compositionend', takeTyped);
+});
+function takeTyped() {
+  pushText(typing.value);
+  typing.value = '';
+}
+typing.addEventListener('input', (e) => {
+  if (!e.isComposing) takeTyped();
+});
+typing.addEventListener('compositionend', takeTyped);
 
-  function openPhoneKeyboard() {
-    typing.focus();
-  }
+export function openPhoneKeyboard() {
+  typing.focus();
+}
 
-  return {openPhoneKeyboard};
-})();

@@ -1,65 +1,71 @@
-'use strict';
-// The page's half of the browser platform, joined from the files before it: the program
-// (sprocketmatic.js) calls the functions of SprocketPage; the page never calls into the program,
-// it only wakes it. Before the program starts, the keys of a shared link or of the session kept
-// for the tab are handed to it.
+// The page's half of the browser platform, and the entry of the page's script: the program
+// (sprocketmatic.js) calls the functions of the global SprocketPage; the page never calls into
+// the program, it only wakes it. Before the program starts, the keys of a shared link or of the
+// session kept for the tab are handed to it.
 
-const SprocketPage = (() => {
-  function showRow(row, markup) {
-    PageGrid.showRow(row, markup);
-    PageSpoken.rowChanged(row);
-  }
+// The failure module first: where the browser lacks what the page needs, it says so and stops
+// the script before anything else runs.
+import * as failure from './failure.js';
+import * as figures from './figures.js';
+import * as keyText from './key_text.js';
+import * as session from './session.js';
+import * as grid from './grid.js';
+import * as blink from './blink.js';
+import * as spoken from './spoken.js';
+import * as touchKeys from './touch_keys.js';
+import * as sound from './sound.js';
+import * as share from './share.js';
+import * as end from './end.js';
+import './offline.js';
 
-  function frameDone() {
-    PageShare.update();
-    PageFigures.frameShown(PageSession.keysLeft);
-    PageBlink.follow();
-    // Replayed keys show their last screen only.
-    if (!PageSession.moreToReplay) PageSpoken.frameShown();
-  }
-
-  function ended(programError) {
-    PageEnd.ended(programError);
-    PageShare.update();
-  }
-
-  // For tests and benchmarks: the program waits for a key and none is queued, or it has ended.
-  function idle() {
-    return PageSession.waiting() || PageEnd.waiting();
-  }
-
-  const linked = PageShare.keysOfLink();
-  if (linked === false) {
-    PageFailure.notice('The link holds something other than keys of the program.',
-                     'The program starts afresh.');
-  }
-  const keys = linked || PageSession.storedKeys();
-  if (keys) PageSession.resume(keys);
-
-  const program = document.createElement('script');
-  program.src = 'sprocketmatic.js';
-  program.addEventListener('error', PageFailure.programNotLoaded);
-  document.body.appendChild(program);
-
-  return {takeKey: PageSession.takeKey, keyArrived: PageSession.keyArrived, showRow,
-          touchRow: PageTouchKeys.show, frameDone, bell: PageSound.bell, ended,
-          restartPressed: PageEnd.restartPressed, idle, stats: PageFigures.stats,
-          get touchKeys() { return PageTouchKeys.shown; }};
-})();
-
-// Installing and working offline need a server: a page opened as a file has neither, and its
-// browser would only complain of the manifest it may not read.
-if (location.protocol !== 'file:') {
-  const manifest = document.createElement('link');
-  manifest.rel = 'manifest';
-  manifest.href = 'manifest.webmanifest';
-  document.head.appendChild(manifest);
+function showRow(row, markup) {
+  grid.showRow(row, markup);
+  spoken.rowChanged(row);
 }
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch(() => {
-      // Without a service worker (a page opened over plain http from another machine) the page
-      // works as long as it is online.
-    });
-  });
+
+// The JSON of the row of touch keys: {name, layout, setup, groups}.
+function touchRow(json) {
+  const row = JSON.parse(json);
+  session.showingSetup(row.setup);
+  touchKeys.show(row);
 }
+
+function frameDone() {
+  failure.programDrew();
+  share.update();
+  figures.frameShown(session.keysLeft());
+  blink.follow();
+  // Replayed keys show their last screen only.
+  if (!session.moreToReplay()) spoken.frameShown();
+}
+
+function ended(programError) {
+  end.ended(programError);
+  share.update();
+}
+
+// For tests and benchmarks: the program waits for a key and none is queued, or it has ended.
+function idle() {
+  return session.waiting() || end.waiting();
+}
+
+window.SprocketPage = {
+  takeKey: session.takeKey, keyArrived: session.keyArrived, showRow, touchRow, frameDone,
+  bell: sound.bell, ended, restartPressed: end.restartPressed, idle, stats: figures.stats,
+  get touchKeys() { return touchKeys.rowShown; },
+};
+// For the tests: keys as text.
+window.PageKeyText = keyText;
+
+const linked = share.keysOfLink();
+if (linked === false) {
+  failure.notice('The link holds something other than keys of the program.',
+                 'The program starts afresh.');
+}
+const keys = linked || session.storedKeys();
+if (keys) session.resume(keys);
+
+const program = document.createElement('script');
+program.src = 'sprocketmatic.js';
+program.addEventListener('error', failure.programNotLoaded);
+document.body.appendChild(program);

@@ -9,16 +9,15 @@ import json
 import math
 import shutil
 import struct
+import subprocess
 import sys
 import zlib
 from pathlib import Path
 
 COPIED_FILES = ["index.html", "style.css", "manifest.webmanifest"]
-# The page's script, page.js, is joined from these in this order (each uses only those before it
-# as it loads): one classic script, since module scripts do not load from a file opened directly.
-PAGE_SCRIPT_PARTS = ["failure.js", "figures.js", "key_text.js", "session.js", "grid.js",
-                     "blink.js", "spoken.js", "keyboard.js", "touch_keys.js", "sound.js",
-                     "share.js", "end.js", "sprocket_page.js"]
+# The page's script, page.js, is its ES modules bundled from this entry by esbuild into one
+# classic script, since module scripts do not load from a file opened directly.
+PAGE_ENTRY = "sprocket_page.js"
 
 
 def png(size, pixel):
@@ -61,13 +60,52 @@ def sprocket_icon(size):
     return png(size, pixel)
 
 
+def import_cycle(graph):
+    """A cycle of imports in graph (module -> the modules it imports) as a list, or None."""
+    done, path = set(), []
+
+    def visit(module):
+        if module in path:
+            return path[path.index(module):] + [module]
+        if module in done:
+            return None
+        path.append(module)
+        for imported in graph.get(module, ()):
+            cycle = visit(imported)
+            if cycle:
+                return cycle
+        path.pop()
+        done.add(module)
+        return None
+
+    for module in graph:
+        cycle = visit(module)
+        if cycle:
+            return cycle
+    return None
+
+
+def bundle_page(page, output):
+    """Bundles the page's modules into output/page.js; fails on modules that import each other
+    in a cycle, since each must be whole before the modules that use it run."""
+    metafile = output / "page.meta.json"
+    subprocess.run(["esbuild", str(page / PAGE_ENTRY), "--bundle", "--format=iife",
+                    "--banner:js=\"use strict\";", "--log-level=warning",
+                    f"--metafile={metafile}", f"--outfile={output / 'page.js'}"], check=True)
+    inputs = json.loads(metafile.read_text())["inputs"]
+    metafile.unlink()
+    cycle = import_cycle({name: [i["path"] for i in data["imports"]]
+                          for name, data in inputs.items()})
+    if cycle:
+        sys.exit("make_site.py: the page's modules import each other: " + " -> ".join(cycle))
+
+
 def main():
     sources, page, program_js, output = map(Path, sys.argv[1:5])
     output.mkdir(parents=True, exist_ok=True)
     for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
-    script = "".join((page / part).read_text() for part in PAGE_SCRIPT_PARTS)
-    (output / "page.js").write_text(script)
+    bundle_page(page, output)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
     # A .wasm of an earlier build would be cached by the service worker for nothing.
     (output / "sprocketmatic.wasm").unlink(missing_ok=True)
