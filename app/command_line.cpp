@@ -3,6 +3,7 @@
 #include "app/data_command.h"
 #include "app/menu_keys.h"
 #include "app/version.h"
+#include "platform/program_name.h"
 
 namespace {
 

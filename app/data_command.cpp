@@ -8,10 +8,10 @@
 #include "app/command_line.h"
 #include "app/data_formats.h"
 #include "app/data_options.h"
-#include "app/version.h"
 #include "console/field_format.h"
 #include "gearing/gearing.h"
 #include "gearing/quantities.h"
+#include "platform/program_name.h"
 
 namespace {
 

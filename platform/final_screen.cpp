@@ -2,12 +2,13 @@
 
 #include <unistd.h>
 
-#include <cerrno>  // program_invocation_short_name too
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "console/console.h"
 #include "platform/cp437.h"
+#include "platform/program_name.h"
 #include "text/utf8.h"
 
 std::string FinalScreenText(const TextScreen& screen) {
@@ -31,7 +32,7 @@ bool WriteFinalScreen(int fd, const TextScreen& screen) {
     if (n <= 0) {
       const char* reason = n < 0 ? std::strerror(errno) : "nothing could be written";
       std::fprintf(stderr, "%s: the final screen could not be written to standard output: %s\n",
-                   program_invocation_short_name, reason);
+                   kProgramName.data(), reason);
       return false;
     }
     written += static_cast<std::size_t>(n);

@@ -3,7 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>  // program_invocation_short_name too
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/program_end.h"
 #include "platform/final_screen.h"
+#include "platform/program_name.h"
 #include "platform/stream_decoder.h"
 
 namespace {
@@ -80,7 +81,7 @@ class StreamPlatform : public Platform {
   // the program ends, and says why, with the status of a failed standard stream.
   [[noreturn]] static void Unreadable(const char* reason) {
     std::fprintf(stderr, "%s: the keys could not be read from standard input: %s\n",
-                 program_invocation_short_name, reason);
+                 kProgramName.data(), reason);
     throw ProgramEnd{kStandardStreamFailedStatus};
   }
 

@@ -3,11 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>  // program_invocation_short_name
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/program_name.h"
 #include "platform/stream_platform.h"
 #include "platform/terminal/raw_keys_platform.h"
 #include "platform/terminal/terminal_platform.h"
@@ -35,7 +36,7 @@ bool KeepClosedStandardStreamsClosed() {
 constexpr int kClosedInput = -1;
 
 void Say(const std::string& problem, const std::string& consequence, bool aboutTerm = true) {
-  std::fprintf(stderr, "%s: %s, so %s%s\n", program_invocation_short_name, problem.c_str(),
+  std::fprintf(stderr, "%s: %s, so %s%s\n", kProgramName.data(), problem.c_str(),
                consequence.c_str(),
                aboutTerm ? "; set TERM to your terminal's type, for example: "
                            "export TERM=xterm-256color"

@@ -150,4 +150,13 @@ status=$?
   fail "a closed standard input: standard error says '$(cat "$TMP/closed_err")'"
 cmp -s "$TMP/unread" "$TMP/closed" || fail "a closed standard input: not the start screen"
 
+# Started through a link named otherwise, the program still calls itself by its own name, in the
+# stream's messages and in the command line's alike.
+ln -s "$(realpath "$BIN")" "$TMP/kart"
+timeout 20 "$TMP/kart" <"$TMP" >/dev/null 2>"$TMP/linked_err"
+timeout 20 "$TMP/kart" --bogus </dev/null >/dev/null 2>>"$TMP/linked_err"
+[ "$(cat "$TMP/linked_err")" = "sprocketmatic: the keys could not be read from standard input: Is a directory
+sprocketmatic: unknown argument '--bogus'
+Try 'sprocketmatic --help'." ] || fail "started as 'kart': standard error says '$(cat "$TMP/linked_err")'"
+
 finish "stream mode: all checks passed"
