@@ -21,6 +21,10 @@ struct KeyPress {
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };
 
+// The extended key of a scan code (NUL, then the code): short, for the tables of keys that the
+// decoders and their tests write.
+constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
+
 // Character codes of the keys with a character that the program and its platforms name.
 namespace code {
 inline constexpr std::uint8_t Backspace = 8;

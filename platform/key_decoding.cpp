@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
-
 // The keypad 5 without NumLock.
 constexpr std::uint8_t kKeypadCentre = 76;
 

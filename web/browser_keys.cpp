@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
-
 struct NamedKey {
   std::string_view name;
   KeyPress key;

@@ -21,7 +21,6 @@
 namespace {
 
 KeyPress Char(std::uint8_t c) { return KeyPress::Char(c); }
-KeyPress Ext(std::uint8_t scanCode) { return KeyPress::ScanCode(scanCode); }
 
 struct KeyCase {
   BrowserKey event;
