@@ -9,10 +9,10 @@
 #include "console/program_end.h"
 #include "screens/program.h"
 
-RunOutcome RunFrom(Program& program, void (*entry)(Program&)) {
+RunOutcome EndRun(Program& program, std::exception_ptr ending) {
   RunOutcome outcome;
   try {
-    entry(program);
+    if (ending) std::rethrow_exception(ending);
   } catch (const ProgramEnd& end) {
     outcome.exitStatus = end.exitStatus;
   } catch (const ProgramError& error) {
@@ -37,4 +37,12 @@ const char* InternalErrorReason(const std::exception& error) {
   return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? "out of memory" : error.what();
 }
 
-RunOutcome RunProgram(Program& program) { return RunFrom(program, StartUp); }
+RunOutcome RunProgram(Program& program) {
+  std::exception_ptr ending;
+  try {
+    StartUp(program);
+  } catch (...) {
+    ending = std::current_exception();
+  }
+  return EndRun(program, ending);
+}

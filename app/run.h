@@ -1,5 +1,5 @@
 #pragma once
-// Running the program: from StartUp, or from the menu loop, to its end.
+// Running the program from StartUp to its end, and what its end comes to.
 
 #include <exception>
 #include <optional>
@@ -12,10 +12,12 @@ struct RunOutcome {
   std::optional<std::string> programError;  // "Illegal function call" and the like
 };
 
-// Runs the program from entry to its end and hands the final screen to the platform.
-RunOutcome RunFrom(Program& program, void (*entry)(Program&));
-// The same from StartUp, as the entry point runs it.
+// Runs the program from StartUp to its end, as the entry point runs it, through EndRun.
 RunOutcome RunProgram(Program& program);
+
+// The end of a run: the outcome of what the run ended by (nothing, or the exception that unwound
+// it), after the final screen has been handed to the platform.
+RunOutcome EndRun(Program& program, std::exception_ptr ending);
 
 // What an internal failure says after "internal error: ": the exception's own text, but for
 // std::bad_alloc, whose text names a C++ type rather than what happened. Allocates nothing.

@@ -5,14 +5,6 @@
 #include "console/platform.h"
 #include "console/program_end.h"
 
-std::string TextScreen::RowText(Row row) const {
-  std::string text(kColumns, ' ');
-  const auto& cellsOfRow = cells[row.value - 1];
-  std::transform(cellsOfRow.begin(), cellsOfRow.end(), text.begin(),
-                 [](const Cell& cell) { return static_cast<char>(cell.character); });
-  return text;
-}
-
 void Console::ClearScreen() {
   for (auto& row : screen_.cells) row.fill(Cell{kBlank, screen_.attribute});
   if (functionKeyLine_) DrawFunctionKeyLine();

@@ -48,8 +48,6 @@ struct TextScreen {
 
   Cell& At(Row row, Column column) { return cells[row.value - 1][column.value - 1]; }
   const Cell& At(Row row, Column column) const { return cells[row.value - 1][column.value - 1]; }
-  // The characters of one row, all 80 of them.
-  std::string RowText(Row row) const;
   friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 

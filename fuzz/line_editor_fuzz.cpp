@@ -13,6 +13,7 @@
 #include "console/line_editor.h"
 #include "console/program_end.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/support/screen_rows.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr std::size_t kMaxLength = 255;
 // The 24 rows of the scroll area as one run of characters.
 std::string ScrollAreaText(const TextScreen& screen) {
   std::string text;
-  for (int row = 1; row <= kScrollBottom; ++row) text += screen.RowText(Row(row));
+  for (int row = 1; row <= kScrollBottom; ++row) text += RowText(screen, Row(row));
   return text;
 }
 

@@ -12,6 +12,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/stream_decoder.h"
+#include "tests/support/decode_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

@@ -148,11 +148,3 @@ void StreamDecoder::FinishSequence(std::vector<KeyPress>& keys) {
   }
   keys.push_back(kUnusedKey);
 }
-
-std::vector<KeyPress> DecodeStream(std::string_view bytes) {
-  StreamDecoder decoder;
-  std::vector<KeyPress> keys;
-  decoder.Feed(bytes, keys);
-  decoder.EndOfInput(keys);
-  return keys;
-}

@@ -46,6 +46,3 @@ class StreamDecoder {
 
   Utf8Reader utf8_;
 };
-
-// All of the input at once, up to its end.
-std::vector<KeyPress> DecodeStream(std::string_view bytes);

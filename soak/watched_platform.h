@@ -18,6 +18,7 @@
 #include "screens/program.h"
 #include "soak/invariants.h"
 #include "tests/support/non_finite.h"
+#include "tests/support/screen_rows.h"
 #include "tests/support/scripted_platform.h"
 
 class WatchedPlatform : public Platform {
@@ -79,14 +80,14 @@ class WatchedPlatform : public Platform {
     DrawMainScreen(fresh);
     const TextScreen& drawn = fresh.console.Screen();
     constexpr Row kMenuHeading{13};
-    if (screen.RowText(kMenuHeading) != drawn.RowText(kMenuHeading)) return;
+    if (RowText(screen, kMenuHeading) != RowText(drawn, kMenuHeading)) return;
     const std::string blank(kColumns, ' ');
     for (int row = 8; row < kMenuHeading.value; ++row) {
-      if (screen.RowText(Row(row)) != blank) return;
+      if (RowText(screen, Row(row)) != blank) return;
     }
     // Row 25 is the function-key line's, which the line editor switches.
     for (int row = 1; row <= kScrollBottom; ++row) {
-      INVARIANT(screen.RowText(Row(row)) == drawn.RowText(Row(row)));
+      INVARIANT(RowText(screen, Row(row)) == RowText(drawn, Row(row)));
     }
   }
 

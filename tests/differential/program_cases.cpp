@@ -23,6 +23,7 @@
 #include "screens/ratio_chart.h"
 #include "screens/speed_table.h"
 #include "screens/value_entry.h"
+#include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 
 // Every value handed to the formatter, in order: the link wraps FormatField (see CMakeLists.txt),
@@ -168,7 +169,7 @@ void PrintRecord(const KartSetup& s) {
 void PrintScreen(const TextScreen& screen) {
   std::uint64_t hash = 14695981039346656037u;
   for (int row = 1; row <= kRows; ++row) {
-    for (char c : screen.RowText(Row(row)))
+    for (char c : RowText(screen, Row(row)))
       hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
   }
   std::printf(" %016llx", static_cast<unsigned long long>(hash));

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(Break, MessageShownBeforeThePauseAndKeysOfThePauseDiscarded) {
   Program program(platform);
   const RunOutcome outcome = RunProgram(program);
   EXPECT_EQ(outcome.exitStatus, 0);
-  EXPECT_EQ(platform.shownAtPause.RowText(Row(11)).substr(0, 33),
+  EXPECT_EQ(RowText(platform.shownAtPause, Row(11)).substr(0, 33),
             "Press any key to return to system");
   EXPECT_EQ(platform.waits, 1);  // the key of the pause did not end the wait
   EXPECT_EQ(platform.finalScreen.cursorRow, 12);

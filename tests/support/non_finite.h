@@ -10,10 +10,11 @@
 
 #include "console/console.h"
 #include "gearing/kart_setup.h"
+#include "support/screen_rows.h"
 
 inline bool ShowsNonFinite(const TextScreen& screen) {
   for (int row = 1; row <= kRows; ++row) {
-    const std::string text = screen.RowText(Row(row));
+    const std::string text = RowText(screen, Row(row));
     if (text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos) return true;
   }
   return false;

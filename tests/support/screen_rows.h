@@ -1,13 +1,23 @@
 #pragma once
-// The screen's rows as tests compare them: without their trailing blanks.
+// The screen's rows as tests compare them: all 80 characters, or without their trailing blanks.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 
+// The characters of one row, all 80 of them.
+inline std::string RowText(const TextScreen& screen, Row row) {
+  std::string text(kColumns, ' ');
+  const auto& cells = screen.cells[row.value - 1];
+  std::transform(cells.begin(), cells.end(), text.begin(),
+                 [](const Cell& cell) { return static_cast<char>(cell.character); });
+  return text;
+}
+
 inline std::string TrimmedRow(const TextScreen& screen, int row) {
-  std::string text = screen.RowText(Row(row));
+  std::string text = RowText(screen, Row(row));
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/escape_sequences.h"
+#include "support/decode_stream.h"
 #include "support/key_printer.h"
 
 namespace {
