@@ -155,7 +155,7 @@ package: configure
 # in $(BUILD)/web. Debian's emscripten finds its acorn module only through NODE_PATH.
 WEB_BUILD ?= $(BUILD)/web-build
 WEB_CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(abspath $(BUILD))/web \
-  $(WARNINGS_FLAGS)
+  -DWEB_TEST_SITE_DIR=$(abspath $(BUILD))/web-test $(WARNINGS_FLAGS)
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 .PHONY: web

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The page's figures in headless Chromium: what a phone downloads (raw and gzipped), load to the
-first frame (first visit and from the service worker's cache), key to frame, the CPU the page
-uses while the program waits at the menu, and the style recalculations while it waits at an
-answer (the cursor's blink) and at the menu. Fails when the page uses CPU while idle, restyles
-more than STYLE_GOAL times a second at an answer or at all at the menu, or when the site is 1 MiB
-or more.
+"""The page's figures in headless Chromium: what a phone downloads of the shipped site (raw and
+gzipped), and on the site's test build (which has the figures' hooks) load to the first frame
+(first visit and from the service worker's cache), key to frame, the CPU the page uses while the
+program waits at the menu, and the style recalculations while it waits at an answer (the cursor's
+blink) and at the menu. Fails when the page uses CPU while idle, restyles more than STYLE_GOAL
+times a second at an answer or at all at the menu, or when the download is DOWNLOAD_BUDGET_KIB
+gzipped or more.
 
-Usage: browser_page.py BUILD/web
+Usage: browser_page.py BUILD/web BUILD/web-test
 """
 import gzip
 import statistics
@@ -23,6 +24,7 @@ KEYS = 40
 IDLE_SECONDS = 10
 STYLE_GOAL = 10  # style recalculations a second at an answer: the blink's steps
 FRAME_MS = 16.7
+DOWNLOAD_BUDGET_KIB = 128  # gzipped, everything the site holds
 
 
 def first_frame_ms(browser, url):
@@ -37,17 +39,17 @@ def figures(values):
 
 
 def main():
-    site = Path(sys.argv[1])
+    site, test_site = map(Path, sys.argv[1:3])
     files = sorted(p for p in site.iterdir() if p.is_file())
     raw = sum(p.stat().st_size for p in files)
     packed = sum(len(gzip.compress(p.read_bytes(), 9)) for p in files)
     print(f"download: {len(files)} files, {raw / 1024:.1f} KiB, {packed / 1024:.1f} KiB gzipped "
-          f"(goal: under 1024 KiB)")
-    if raw >= 1 << 20:
-        print("browser_page: FAIL, a phone downloads 1 MiB or more")
+          f"(budget: under {DOWNLOAD_BUDGET_KIB} KiB gzipped)")
+    if packed >= DOWNLOAD_BUDGET_KIB * 1024:
+        print(f"browser_page: FAIL, a phone downloads {DOWNLOAD_BUDGET_KIB} KiB gzipped or more")
         return 1
 
-    server = StaticServer(site)
+    server = StaticServer(test_site)
     try:
         cold = []
         for _ in range(LOADS):

@@ -4,7 +4,6 @@
 // fed back to a fresh program batch by batch, as they arrived, since the program's screens depend
 // on its keys alone and it takes what arrived together as typed ahead.
 
-import * as figures from './figures.js';
 import * as keyText from './key_text.js';
 
 const kStorageKey = 'sprocketmatic-keys';
@@ -51,7 +50,6 @@ function save() {
 export function push(raw) {
   if (!running) return;
   const event = keyText.normalized(raw);
-  figures.keyQueued();
   // Keys that arrive while the program runs or before it first waits join the batch it will
   // take them with.
   if (wake || batches.length === 0) {
@@ -122,7 +120,6 @@ export function stop() {
   queue.length = 0;
   replay = [];
   replaying = false;
-  figures.forget();
   // The end of the program is the end of the session: a reload starts afresh.
   const store = storage();
   try {
@@ -161,9 +158,4 @@ export function showingSetup(shown) {
 // More keys read back are still to be fed to the program.
 export function moreToReplay() {
   return replay.length > 0;
-}
-
-// Keys queued that the program has not taken yet.
-export function keysLeft() {
-  return queue.length;
 }

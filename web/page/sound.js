@@ -1,6 +1,5 @@
 // The bell: the grid's border flashes and, where Web Audio works, a short square tone sounds.
 
-import * as figures from './figures.js';
 import * as grid from './grid.js';
 import * as session from './session.js';
 
@@ -11,7 +10,6 @@ const kVolume = 0.05;
 let audio = null;
 
 export function bell() {
-  figures.stats.bells++;
   if (session.replaying) return;  // the racer heard it before the reload
   grid.screen.classList.add('bell');
   setTimeout(() => grid.screen.classList.remove('bell'), kFlashMs);

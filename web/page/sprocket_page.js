@@ -6,8 +6,6 @@
 // The failure module first: where the browser lacks what the page needs, it says so and stops
 // the script before anything else runs.
 import * as failure from './failure.js';
-import * as figures from './figures.js';
-import * as keyText from './key_text.js';
 import * as session from './session.js';
 import * as grid from './grid.js';
 import * as blink from './blink.js';
@@ -33,7 +31,6 @@ function touchRow(json) {
 function frameDone() {
   failure.programDrew();
   share.update();
-  figures.frameShown(session.keysLeft());
   blink.follow();
   // Replayed keys show their last screen only.
   if (!session.moreToReplay()) spoken.frameShown();
@@ -44,18 +41,10 @@ function ended(programError) {
   share.update();
 }
 
-// For tests and benchmarks: the program waits for a key and none is queued, or it has ended.
-function idle() {
-  return session.waiting() || end.waiting();
-}
-
 window.SprocketPage = {
   takeKey: session.takeKey, keyArrived: session.keyArrived, showRow, touchRow, frameDone,
-  bell: sound.bell, ended, restartPressed: end.restartPressed, idle, stats: figures.stats,
-  get touchKeys() { return touchKeys.rowShown; },
+  bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
-// For the tests: keys as text.
-window.PageKeyText = keyText;
 
 const linked = share.keysOfLink();
 if (linked === false) {

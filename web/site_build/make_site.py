@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Puts the site together in one folder: the page's files, the compiled program, the icons, and
-the service worker with the list of files and a version made from their contents.
+the service worker with the list of files and a version made from their contents. With
+--test-site, the site's test build too: the same site, its script bundled from --test-entry (the
+page with the tests' hooks).
 
-Usage: make_site.py SITE_FILES PAGE_MODULES PROGRAM_JS OUTPUT_DIR
+Usage: make_site.py --files SITE_FILES --program PROGRAM_JS --entry PAGE_ENTRY --site OUTPUT_DIR
+                    [--test-entry TEST_ENTRY --test-site TEST_OUTPUT_DIR]
 """
+import argparse
 import hashlib
 import json
 import math
@@ -15,9 +19,6 @@ import zlib
 from pathlib import Path
 
 COPIED_FILES = ["index.html", "style.css", "manifest.webmanifest"]
-# The page's script, page.js, is its ES modules bundled from this entry by esbuild into one
-# classic script, since module scripts do not load from a file opened directly.
-PAGE_ENTRY = "sprocket_page.js"
 
 
 def png(size, pixel):
@@ -85,11 +86,12 @@ def import_cycle(graph):
     return None
 
 
-def bundle_page(page, output):
-    """Bundles the page's modules into output/page.js; fails on modules that import each other
-    in a cycle, since each must be whole before the modules that use it run."""
+def bundle_page(entry, output):
+    """Bundles the page's ES modules from entry into output/page.js, minified: one classic
+    script, since module scripts do not load from a file opened directly. Fails on modules that
+    import each other in a cycle, since each must be whole before the modules that use it run."""
     metafile = output / "page.meta.json"
-    subprocess.run(["esbuild", str(page / PAGE_ENTRY), "--bundle", "--format=iife",
+    subprocess.run(["esbuild", str(entry), "--bundle", "--format=iife", "--minify",
                     "--banner:js=\"use strict\";", "--log-level=warning",
                     f"--metafile={metafile}", f"--outfile={output / 'page.js'}"], check=True)
     inputs = json.loads(metafile.read_text())["inputs"]
@@ -100,12 +102,11 @@ def bundle_page(page, output):
         sys.exit("make_site.py: the page's modules import each other: " + " -> ".join(cycle))
 
 
-def main():
-    sources, page, program_js, output = map(Path, sys.argv[1:5])
+def make_site(sources, entry, program_js, output):
     output.mkdir(parents=True, exist_ok=True)
     for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
-    bundle_page(page, output)
+    bundle_page(entry, output)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
     # A .wasm of an earlier build would be cached by the service worker for nothing.
     (output / "sprocketmatic.wasm").unlink(missing_ok=True)
@@ -126,6 +127,20 @@ def main():
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("[/* @FILES@ */]", json.dumps(["./"] + files))
     (output / "sw.js").write_text(worker)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--files", type=Path, required=True, help="the site's static files")
+    parser.add_argument("--program", type=Path, required=True, help="the compiled program")
+    parser.add_argument("--entry", type=Path, required=True, help="the page's entry module")
+    parser.add_argument("--site", type=Path, required=True, help="where the site goes")
+    parser.add_argument("--test-entry", type=Path, help="the entry of the site's test build")
+    parser.add_argument("--test-site", type=Path, help="where the site's test build goes")
+    args = parser.parse_args()
+    make_site(args.files, args.entry, args.program, args.site)
+    if args.test_site:
+        make_site(args.files, args.test_entry, args.program, args.test_site)
 
 
 if __name__ == "__main__":

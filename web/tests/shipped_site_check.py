@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""The shipped site holds none of the tests' hooks: every name the hooks add to the page (their
+properties on SprocketPage, their globals, their figures) is in the site's test build's script
+and in no file of the shipped site.
+
+Usage: shipped_site_check.py BUILD/web BUILD/web-test
+"""
+import re
+import sys
+from pathlib import Path
+
+# What web/tests/page/hooks/ puts on the page.
+HOOK_NAMES = ["idle", "stats", "touchKeys", "PageKeyText", "bells", "keyToFrame", "keyToPaint",
+              "sprocket-first-frame"]
+
+
+def names_in(text):
+    return {name for name in HOOK_NAMES if re.search(rf"(?<![\w-]){name}(?![\w-])", text)}
+
+
+def main():
+    site, test_site = map(Path, sys.argv[1:3])
+    missing = set(HOOK_NAMES) - names_in((test_site / "page.js").read_text())
+    if missing:
+        print(f"the test build's page.js lacks the hooks {sorted(missing)}: is this list stale?")
+        return 1
+    failed = False
+    for path in sorted(p for p in site.iterdir() if p.suffix in (".js", ".html")):
+        found = names_in(path.read_text(errors="replace"))
+        if found:
+            print(f"{path} holds the tests' hooks {sorted(found)}")
+            failed = True
+    if not failed:
+        print(f"{site}: none of the tests' hooks")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
