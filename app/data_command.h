@@ -12,8 +12,8 @@ inline constexpr int kUnsolvableStatus = 1;
 
 struct DataOutcome {
   int status = 0;
-  std::string output;  // for standard output
-  std::string error;   // for standard error, whole lines
+  std::string output;                   // for standard output
+  std::string error;                    // for standard error, whole lines
   const char* outputName = "the data";  // what the output is, for a write that fails
 };
 
