@@ -9,13 +9,9 @@ void MenuLoop(Program& program) {
   console.ClearScreen();
   DrawMainScreen(program);
   for (;;) {
-    const std::string key = console.KeyPoll();
-    if (key.empty()) {
-      // Nothing waiting: block until input arrives instead of spinning on the poll.
-      console.SetWaitKind(WaitKind::MenuKey);
-      console.WaitForInput();
-      continue;
-    }
+    // KeyPoll until a key arrives, blocking between polls instead of spinning on them.
+    console.SetWaitKind(WaitKind::MenuKey);
+    const std::string key = console.ReadKey().PolledText();
     // An extended key (two characters) does nothing and draws nothing.
     if (key.size() != 1) continue;
     // Every other key draws the main screen again, one of no command (0, 9, x, Enter) too.

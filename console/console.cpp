@@ -60,13 +60,13 @@ void Console::PrintLine(std::string_view text) {
 }
 
 std::string Console::KeyPoll() {
-  const auto key = TakeKey();
+  const std::optional<KeyPress> key = platform_.TakeKey();
   return key ? key->PolledText() : std::string();
 }
 
 void Console::WaitForKey() {
   SetWaitKind(WaitKind::AnyKey);
-  (void)NextKey();
+  (void)ReadKey();
 }
 
 void Console::Beep() { platform_.Bell(); }
@@ -78,22 +78,16 @@ void Console::EndProgram() {
   throw ProgramEnd{0};
 }
 
-std::optional<KeyPress> Console::TakeKey() { return platform_.TakeKey(); }
-
-KeyPress Console::NextKey() {
+KeyPress Console::ReadKey() {
   for (;;) {
-    if (auto key = TakeKey()) return *key;
-    WaitForInput();
+    if (const std::optional<KeyPress> key = platform_.TakeKey()) return *key;
+    Present();
+    platform_.WaitForInput();
   }
 }
 
-void Console::WaitForInput() {
-  Present();
-  platform_.WaitForInput();
-}
-
 void Console::DiscardTypedAhead() {
-  while (TakeKey()) {
+  while (!KeyPoll().empty()) {
   }
 }
 

@@ -63,21 +63,25 @@ class Console {
   void WriteText(std::string_view text);
   void NewLine();
   void PrintLine(std::string_view text);
+  // Takes one key press if one is waiting, as its text (KeyPress::PolledText); never waits.
   std::string KeyPoll();
+  // Waits for one key press of any key and discards it.
   void WaitForKey();
   void Beep();
   [[noreturn]] void EndProgram();
 
+  // The next key press: taken at once when one is waiting; otherwise the model is shown, with what
+  // the program waits for (SetWaitKind), and the key waited for. KeyPoll in a loop that blocks
+  // instead of spinning: the menu loop and line input read their keys with it.
+  KeyPress ReadKey();
+  // What the program waits for at its next wait; set by whoever starts one.
+  void SetWaitKind(WaitKind kind) { wait_ = kind; }
+
   // Line input's needs beyond the operations above.
-  std::optional<KeyPress> TakeKey();  // never waits
-  KeyPress NextKey();                 // shows the model and waits when no key is waiting
   void DiscardTypedAhead();
   void ShowCursor(CursorShape shape);
   void HideCursor();
-  void WaitForInput();  // shows the model, then blocks until a key may be waiting
-  void Present();       // brings the platform's picture up to date
-  // What the program waits for at its next wait; set by whoever starts one.
-  void SetWaitKind(WaitKind kind) { wait_ = kind; }
+  void Present();                              // brings the platform's picture up to date
   void Pause(std::chrono::milliseconds time);  // the break path's short pause
   void SetFunctionKeyLine(bool on);
   bool FunctionKeyLine() const { return functionKeyLine_; }

@@ -2,7 +2,9 @@
 // A key press as the PC keyboard delivers it: a character code, or NUL and a scan code.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct KeyPress {
   std::uint8_t character = 0;  // 0 for a key that produces no character
@@ -17,6 +19,13 @@ struct KeyPress {
   std::string PolledText() const {
     return HasCharacter() ? std::string(1, static_cast<char>(character))
                           : std::string{'\0', static_cast<char>(scanCode)};
+  }
+  // The key press back from a text of PolledText's; nothing for the empty text.
+  static std::optional<KeyPress> FromPolledText(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto first = static_cast<std::uint8_t>(text[0]);
+    if (first != 0 || text.size() < 2) return Char(first);
+    return ScanCode(static_cast<std::uint8_t>(text[1]));
   }
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };

@@ -134,7 +134,7 @@ class LineEditor {
     StartField();
     for (;;) {
       console_.ShowCursor(insertMode_ ? CursorShape::HalfBlock : CursorShape::Underline);
-      const KeyPress key = NextKey();
+      const KeyPress key = ReadKey();
       console_.HideCursor();
       const KeyEffect effect = EffectOf(key);
       if (effect.mode == ModeChange::Off) insertMode_ = false;
@@ -209,13 +209,13 @@ class LineEditor {
     }
   }
 
-  KeyPress NextKey() {
+  KeyPress ReadKey() {
     if (pending_) {
       const KeyPress key = *pending_;
       pending_.reset();
       return key;
     }
-    return console_.NextKey();
+    return console_.ReadKey();
   }
 
   // The first character and the ones already waiting behind it, up to a group; the first key
@@ -223,7 +223,7 @@ class LineEditor {
   std::string Gather(KeyPress first) {
     std::string group(1, static_cast<char>(first.character));
     while (group.size() < kGroupSize) {
-      const std::optional<KeyPress> key = console_.TakeKey();
+      const std::optional<KeyPress> key = KeyPress::FromPolledText(console_.KeyPoll());
       if (!key) break;
       if (EffectOf(*key).action != Action::Store) {
         pending_ = key;
@@ -359,7 +359,7 @@ class LineEditor {
     console_.Present();
     console_.Pause(kBreakPause);
     console_.DiscardTypedAhead();
-    (void)console_.NextKey();
+    console_.WaitForKey();
     console_.NewLine();
     console_.EndProgram();
   }

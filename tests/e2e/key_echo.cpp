@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     CursorShape shape = CursorShape::Underline;
     console.ShowCursor(shape);
     for (;;) {
-      const KeyPress key = console.NextKey();
+      const KeyPress key = console.ReadKey();
       const std::string text = Describe(key);
       console.PrintLine(text);
       if (log) {

@@ -215,4 +215,12 @@ TEST(Keyboard, PolledTextOfKeys) {
   EXPECT_EQ(kCtrlBreak.PolledText(), std::string("\0\0", 2));
 }
 
+TEST(Keyboard, PolledTextGivesTheKeyBack) {
+  for (const KeyPress key : {KeyPress::Char(3), KeyPress::Char(255), KeyPress::Char(code::Esc),
+                             Ext(scan::F1), Ext(scan::Unused), kCtrlBreak}) {
+    EXPECT_EQ(KeyPress::FromPolledText(key.PolledText()), key) << key.PolledText();
+  }
+  EXPECT_EQ(KeyPress::FromPolledText(""), std::nullopt);
+}
+
 }  // namespace

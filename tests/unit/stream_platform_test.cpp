@@ -93,9 +93,9 @@ TEST_F(StreamFixture, DiscardingTypedAheadReadsToTheEndSoTheNextWaitEnds) {
   // the program.
   StartWith(std::string(100000, 'x'));
   Console console(*platform_);
-  EXPECT_EQ(console.TakeKey(), KeyPress::Char('x'));
+  EXPECT_EQ(console.KeyPoll(), "x");
   console.DiscardTypedAhead();
-  EXPECT_THROW(console.NextKey(), ProgramEnd);
+  EXPECT_THROW(console.ReadKey(), ProgramEnd);
 }
 
 TEST_F(StreamFixture, NothingIsWrittenUntilTheFinalScreen) {
@@ -109,7 +109,7 @@ TEST_F(StreamFixture, NothingIsWrittenUntilTheFinalScreen) {
   console.Screen().At(Row(3), Column(80)).character = 0xCD;
   console.Beep();
   console.Pause(std::chrono::milliseconds(500));
-  EXPECT_THROW(console.NextKey(), ProgramEnd);
+  EXPECT_THROW(console.ReadKey(), ProgramEnd);
   EXPECT_EQ(Output(), "");
   platform_->Finish(console.Screen());
   std::string expected = "  top\n\u266a \n" + std::string(79, ' ') + "\u2550\n";
