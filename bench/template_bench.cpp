@@ -1,16 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "console/console.h"
 #include "console/template.h"
-#include "screens/table_row.h"
 #include "support/scripted_platform.h"
 
 namespace {
 
 constexpr const char* kRpmRow =
     "   ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####  ####   ";
-constexpr RowCells kCells = {812.5f,  975,  1137.5f, 1300, 1462.5f, 1625,
-                             1787.5f, 1950, 2112.5f, 2275, 2437.5f, 2600};
+constexpr std::array<Single, 12> kCells = {812.5f,  975,  1137.5f, 1300, 1462.5f, 1625,
+                                           1787.5f, 1950, 2112.5f, 2275, 2437.5f, 2600};
 
 // One row of the speed table: the speed cell, then twelve engine speeds with a line end.
 void BM_SpeedTableRow(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include "screens/table_row.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -20,7 +19,7 @@ constexpr std::string_view kCellsEnd = "   ";
 // Twelve columns, each the field right-aligned in it.
 std::string TwelveColumns(std::string_view field) {
   std::string text;
-  for (std::size_t k = 0; k < RowCells().size(); ++k) {
+  for (std::size_t k = 0; k < kTableColumns; ++k) {
     text.append(kColumnWidth - field.size(), ' ').append(field);
   }
   return text;
@@ -28,14 +27,15 @@ std::string TwelveColumns(std::string_view field) {
 
 }  // namespace
 
-void PrintTableRow(Console& console, Single teeth, TableDigits digits, const RowCells& cells) {
-  PrintTemplated(console, std::string(kRowLead).append(digits.row), {teeth}, LineEnd::No);
+void PrintTableRow(Console& console, const TableRow& row, TableDigits digits) {
+  PrintTemplated(console, std::string(kRowLead).append(digits.row), {row.teeth}, LineEnd::No);
   TemplateFormatter formatter(console);
   formatter.BeginTemplate(
       std::string(kCellsLead).append(TwelveColumns(digits.cell)).append(kCellsEnd));
-  for (Single cell : cells) {
-    if (std::isfinite(cell)) {
-      formatter.FormatValue(cell);
+  for (std::size_t k = 0; k < kTableColumns; ++k) {
+    const TableCell cell = k < row.cells.size() ? row.cells[k] : std::nullopt;
+    if (cell) {
+      formatter.FormatValue(*cell);
     } else {
       formatter.BlankField();
     }
@@ -44,13 +44,7 @@ void PrintTableRow(Console& console, Single teeth, TableDigits digits, const Row
 }
 
 void PrintTable(Console& console, const GearTable& table, TableDigits digits) {
-  RowCells cells{};
   PrintTemplated(console, std::string(kHeadingsLead).append(TwelveColumns(digits.column)),
                  table.columns, LineEnd::Yes);
-  for (const TableRow& row : table.rows) {
-    cells.fill(kNoValue);
-    const std::size_t count = std::min(cells.size(), row.cells.size());
-    for (std::size_t k = 0; k < count; ++k) cells[k] = row.cells[k].value_or(kNoValue);
-    PrintTableRow(console, row.teeth, digits, cells);
-  }
+  for (const TableRow& row : table.rows) PrintTableRow(console, row, digits);
 }
