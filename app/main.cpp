@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/data_command.h"
 #include "app/run.h"
+#include "app/terminate_handler.h"
 #include "console/program_end.h"
 #include "platform/program_name.h"
 #include "platform/terminal/terminal_or_stream.h"
@@ -40,6 +41,7 @@ int Refuse(const std::string& argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallTerminateHandler();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && IsDataCommand(arguments.front())) {
     const DataOutcome data = RunDataCommand(arguments);

@@ -13,6 +13,7 @@
 #include "platform/final_screen.h"
 #include "platform/key_code_decoder.h"
 #include "platform/stream_decoder.h"
+#include "platform/terminal/terminal_rescue.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace {
@@ -123,6 +124,8 @@ class RawKeysPlatform : public Platform {
   SignalPipe signals_;
   termios userModes_ = {};
   bool raw_ = false;
+  TerminalRescue rescue_{
+      [](void* platform) { static_cast<RawKeysPlatform*>(platform)->LeaveRawMode(); }, this};
   StreamDecoder decoder_;
   std::vector<KeyPress> keys_;  // decoded, taken from next_ on
   std::size_t next_ = 0;

@@ -5,13 +5,20 @@
 
 #include <cerrno>
 
+#include "platform/terminal/curses_abort_guard.h"
+
 TerminalDescription LookUpTerminalDescription(const char* type, int fd) {
   // setupterm reads the description alone, and its error code says whether there is one; an
   // allocation that failed on the way leaves ENOMEM behind.
   int found = 0;
   errno = 0;
-  const bool read = setupterm(type, fd, &found) == OK;
-  const bool noMemory = errno == ENOMEM;
+  bool read = false;
+  bool noMemory = false;
+  {
+    const CursesAbortGuard guard;
+    read = setupterm(type, fd, &found) == OK;
+    noMemory = errno == ENOMEM;
+  }
   if (read) {
     del_curterm(cur_term);
     return TerminalDescription::Found;

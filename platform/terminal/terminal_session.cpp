@@ -22,6 +22,7 @@
 #include "platform/cp437.h"
 #include "platform/escape_sequences.h"
 #include "platform/key_decoding.h"
+#include "platform/terminal/curses_abort_guard.h"
 #include "platform/terminal/terminal_description.h"
 #include "platform/window_view.h"
 
@@ -131,12 +132,16 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const char* terminal
   use_env(FALSE);
   use_tioctl(TRUE);
   errno = 0;
-  screen_.reset(newterm(terminalType, outputFile_.get(), inputFile_.get()));
+  bool noMemory = false;
+  {
+    const CursesAbortGuard guard;
+    screen_.reset(newterm(terminalType, outputFile_.get(), inputFile_.get()));
+    noMemory = errno == ENOMEM;
+  }
   if (screen_ == nullptr) {
     // Only a type terminfo does not describe is a wrong TERM; anything else (no memory) is a
     // failure inside. Of errno only ENOMEM counts: the search through terminfo's directories
     // leaves ENOENT behind even where it finds the type.
-    const bool noMemory = errno == ENOMEM;
     const TerminalDescription description = LookUpTerminalDescription(terminalType, outputFd_);
     if (description == TerminalDescription::Missing && !noMemory) {
       throw TerminalUnavailable(TerminalUnavailable::Reason::UnknownType, "unknown terminal type");

@@ -15,6 +15,7 @@
 #include "console/key.h"
 #include "platform/colour_mapping.h"
 #include "platform/key_code_decoder.h"
+#include "platform/terminal/terminal_rescue.h"
 #include "platform/window_view.h"
 
 struct screen;  // curses' SCREEN
@@ -90,6 +91,9 @@ class TerminalSession : private KeyCodeSource {
   bool WriteToTerminal(const char* sequence);
 
   int inputFd_;
+  // Restores the terminal where the program ends without unwinding, from the first change on.
+  TerminalRescue rescue_{[](void* session) { static_cast<TerminalSession*>(session)->Restore(); },
+                         this};
   // Declared in the order of the set-up: destroyed in reverse.
   std::unique_ptr<std::FILE, FileCloser> outputFile_;  // where curses draws
   std::unique_ptr<std::FILE, FileCloser> inputFile_;

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Out of memory in a tmux pane is a failure inside, not a wrong TERM. The test finds the lowest
-# limit of address space (ulimit -v) at which the program starts on this machine, then runs it
-# under a range of limits below that one: every run either starts, or ends with "internal error:"
-# and status 70 with the terminal's modes restored, or cannot start at all (the loader, or the C++
-# runtime that has no memory left to throw with); none says that the terminal type is unknown or
-# runs without a screen. An unknown TERM under a limit that suffices is still said to be unknown.
+# Out of memory at every limit of address space (ulimit -v) from the lowest at which the program's
+# own code runs: each run either does its whole work or ends with status 70, one line starting
+# "internal error: " and the terminal's modes as they were. Every mode: --help, --version, a
+# refused argument, a data subcommand, stream mode, and in a tmux pane curses with and without an
+# alternate screen (xterm-256color, vt100), raw keys (TERM=dumb) and an unknown TERM drawn as a
+# basic terminal. Below that limit only the dynamic loader fails (status 127).
+# The lowest limit depends on the machine's libraries, so it is found by bisection at run time. A
+# limit counts whole pages, so steps of one page cover every limit; a mode's sweep goes on until
+# it has done its work at 64 limits in a row (256 KiB), well past the last failure seen.
+# An unknown TERM under a limit that suffices is still said to be unknown; a known one never is.
 # Skipped (status 77) where the program cannot run under a limit at all (a sanitizer build).
 # Usage: test_out_of_memory_tmux.sh PROGRAM [KEY_ECHO]
 set -euo pipefail
@@ -14,110 +18,216 @@ source "$(dirname "${BASH_SOURCE[0]}")/tmux_helpers.sh"
 # shellcheck source=../support/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
-# The pane's wrapper runs this in place of the program: the limit applies to the program alone.
 real_program=$program
-program=$work/limited
-cat >"$program" <<'EOF'
+# The pane's wrapper runs this in place of the program: the limit applies to the program alone.
+limited=$work/limited
+cat >"$limited" <<'EOF'
 #!/bin/sh
 ulimit -v "$LIMIT_KB" && exec "$REAL_PROGRAM" "$@"
 EOF
-chmod +x "$program"
+chmod +x "$limited"
 
-unit_question="ENTER 'm' FOR"
 skipped=77
+page_kb=$(($(getconf PAGESIZE) / 1024))
+enough_in_a_row=64
+highest=$((1024 * 1024)) # KiB: where the bisection starts, a limit under which everything runs
+most_swept=8192          # KiB above the lowest limit: a sweep that needs more fails
+most_failures=10         # a mode's failures reported before its sweep stops
+keys='i\r4 10\r5 80\r3 33.5\r2 12000\r67' # the worked example to the speed table
+unknown_type=sprk-no-such-terminal
+# shellcheck disable=SC2059 # the keys are a printf format on purpose
+printf "$keys" >"$work/keys"
 
-# run_at LIMIT [TERM]: the program under that limit (KB) in a pane of its own; sets $outcome to
-# started, internal, unstarted or "other: ...", and $said to its standard error.
-run_at() {
-  local limit=$1 type=${2:-xterm-256color}
-  case=limit-$limit-$type
-  start_in 80 25 "TERM=$type" "LIMIT_KB=$limit" "REAL_PROGRAM=$real_program"
-  outcome="other: neither drawn nor ended"
-  for _ in $(seq 100); do
-    if [ -s "$dir/status" ]; then break; fi
-    if shows "$unit_question"; then
-      outcome=started
-      break
-    fi
-    sleep 0.05
-  done
-  said=$(cat "$dir/stderr" 2>/dev/null || true)
-  if [ -s "$dir/status" ]; then classify "$(cat "$dir/status")"; fi
-  stop_server
+# --- runs without a terminal ---------------------------------------------------------------------
+
+# direct LIMIT NAME: the program under that limit, as mode NAME runs it, without a terminal; its
+# status, standard output and standard error in $work/NAME.{status,out,err}.
+direct() {
+  local limit=$1 name=$2 status=0
+  local -a arguments=()
+  local input=/dev/null
+  case $name in
+    help) arguments=(--help) ;;
+    version) arguments=(--version) ;;
+    refused) arguments=(--bogus) ;;
+    data) arguments=(ratio-chart --driver 10 --driven 80 --format json) ;;
+    stream) input=$work/keys ;;
+  esac
+  (ulimit -v "$limit" && exec "$real_program" ${arguments[@]+"${arguments[@]}"}) <"$input" \
+    >"$work/$name.out" 2>"$work/$name.err" || status=$?
+  echo "$status" >"$work/$name.status"
 }
 
-classify() {  # classify STATUS: the outcome of a run that has ended
-  local status=$1
-  if [ "$status" = 70 ] && [[ $said == "internal error: "* ]] && [ "$(wc -l <<<"$said")" = 1 ]; then
-    outcome=internal
-  elif [ "$status" = 127 ]; then
-    # The dynamic loader's own failure ("error while loading shared libraries", or just "out of
-    # memory"): the program never ran.
-    outcome=unstarted
-  elif [ "$status" = 134 ] && [[ $said == "terminate called"* ]]; then
-    outcome=unstarted
-  else
-    outcome="other: status $status"
-  fi
-  cmp -s "$dir/before" "$dir/after" || outcome="other: terminal modes not restored"
+loader_failed() { # after a run: the dynamic loader's own failure, before any code of ours
+  [ "$(cat "$work/$1.status")" = 127 ] &&
+    grep -E "error while loading shared libraries|^out of memory$" "$work/$1.err" >/dev/null
+}
+internal_error() { # after a run: status 70 and one line, the internal error's
+  [ "$(cat "$work/$1.status")" = 70 ] && [ "$(wc -l <"$work/$1.err")" = 1 ] &&
+    grep '^internal error: ' "$work/$1.err" >/dev/null
+}
+did_its_work() { # after a run: what a run without a limit gives, byte for byte
+  cmp -s "$work/$1.status" "$work/$1.expected.status" &&
+    cmp -s "$work/$1.out" "$work/$1.expected.out" && cmp -s "$work/$1.err" "$work/$1.expected.err"
 }
 
-# --- the lowest limit at which the program starts ------------------------------------------------
+# --- the lowest limit at which the program's own code runs ---------------------------------------
 
-low=1024 high=1048576
-run_at "$high"
-if [ "$outcome" != started ]; then
-  echo "skipped: the program does not start under a limit of $high KB (a sanitizer build?)"
+direct "$highest" version
+if loader_failed version || [ "$(cat "$work/version.status")" != 0 ]; then
+  echo "skipped: the program does not run under a limit of $highest KiB (a sanitizer build?)"
   exit $skipped
 fi
-while [ $((high - low)) -gt 4 ]; do
-  middle=$(((low + high) / 2))
-  run_at "$middle"
-  if [ "$outcome" = started ]; then high=$middle; else low=$middle; fi
+low=$page_kb high=$highest # the loader fails at low, not at high
+while [ $((high - low)) -gt "$page_kb" ]; do
+  middle=$(((low + high) / 2 / page_kb * page_kb))
+  direct "$middle" version
+  if loader_failed version; then low=$middle; else high=$middle; fi
 done
-echo "the program starts under a limit of $high KB, not under $low KB"
+lowest=$high
+echo "the program's own code runs from a limit of $lowest KiB"
+for ((limit = lowest - 64 * page_kb; limit < lowest; limit += page_kb)); do
+  direct "$limit" version
+  loader_failed version || fail "at $limit KiB, below the lowest: $(cat "$work/version.err")"
+done
 
-# --- below it -------------------------------------------------------------------------------------
+# --- every limit from there up, without a terminal -----------------------------------------------
 
-internal=0
-unstarted=0
-unstarted_in_a_row=0
-for step in 4 8 16 $(seq 32 32 2048); do
-  limit=$((high - step))
-  run_at "$limit"
-  case $outcome in
-    internal)
-      internal=$((internal + 1))
-      unstarted_in_a_row=0
-      ;;
-    unstarted)
-      unstarted=$((unstarted + 1))
-      unstarted_in_a_row=$((unstarted_in_a_row + 1))
-      ;;
-    started) unstarted_in_a_row=0 ;;
-    *)
-      fail "at $limit KB: $outcome; standard error: $said"
-      ;;
-  esac
-  if [[ $said == *"(TERM)"* ]]; then
-    fail "at $limit KB: a known TERM taken for a wrong one: $said"
+# sweep_report MODE FIRST_DONE INTERNAL TOP: one line of figures.
+sweep_report() {
+  echo "$1: internal error (70) at $3 limits from $lowest KiB; does its work from $2 KiB on" \
+    "(swept to $4 KiB)"
+}
+
+for name in help version refused data stream; do
+  direct "$highest" "$name"
+  for part in status out err; do mv "$work/$name.$part" "$work/$name.expected.$part"; done
+  internal=0 in_a_row=0 first_done=""
+  failed=0
+  for ((limit = lowest; in_a_row < enough_in_a_row; limit += page_kb)); do
+    if [ "$limit" -gt $((lowest + most_swept)) ] || [ "$failed" -ge "$most_failures" ]; then
+      fail "$name: stopped at $limit KiB, $enough_in_a_row limits in a row not reached"
+      break
+    fi
+    direct "$limit" "$name"
+    if did_its_work "$name"; then
+      in_a_row=$((in_a_row + 1))
+      [ -n "$first_done" ] || first_done=$limit
+    elif internal_error "$name"; then
+      internal=$((internal + 1)) in_a_row=0
+    else
+      fail "$name at $limit KiB: status $(cat "$work/$name.status"), standard error:" \
+        "$(head -c 300 "$work/$name.err")"
+      failed=$((failed + 1)) in_a_row=0
+    fi
+  done
+  sweep_report "$name" "$first_done" "$internal" "$((limit - page_kb))"
+done
+
+# --- every limit from there up, in a tmux pane ---------------------------------------------------
+
+program=$limited # what the pane's wrapper runs
+
+raw_mode() {
+  local modes
+  modes=$(stty -a -F "$(t display -p '#{pane_tty}')")
+  [[ $modes == *-isig* && $modes == *-icanon* ]]
+}
+ended() { [ -s "$dir/status" ]; }
+
+# in_pane LIMIT TYPE: the program under that limit in a pane of its own, given the keys to the
+# menu and Esc once it has set the terminal up; sets $outcome to done, internal or what else.
+in_pane() {
+  case=limit-$1-$2
+  start_in 80 25 "TERM=$2" "LIMIT_KB=$1" "REAL_PROGRAM=$real_program"
+  pane_outcome "$2"
+  stop_server # whatever the outcome: each run is a server of its own
+}
+
+pane_outcome() { # pane_outcome TYPE, for in_pane
+  local type=$1
+  outcome="neither set the terminal up nor ended"
+  for _ in $(seq 200); do
+    if ended; then break; fi
+    if raw_mode; then
+      t send-keys i Enter Escape
+      break
+    fi
+    sleep 0.02
+  done
+  for _ in $(seq 200); do
+    if ended; then break; fi
+    sleep 0.02
+  done
+  local said status
+  said=$(cat "$dir/stderr" 2>/dev/null || true)
+  local notice="" # said before the set-up, where the type is unknown or cannot draw
+  [ "$type" != "$unknown_type" ] || notice="terminal type '$type' (TERM) is not known here, so "
+  [ "$type" != dumb ] || notice="terminal type 'dumb' (TERM) cannot move the cursor, so "
+  notice=${notice:+"sprocketmatic: $notice"}
+  if [ -n "$notice" ] && [[ $said == "$notice"* ]]; then
+    said=$(sed 1d <<<"$said")
+  elif [[ $said == *"(TERM)"* ]]; then
+    outcome="a known TERM taken for a wrong one: $said"
+    return
   fi
-  # Where the loader itself fails, every lower limit fails alike.
-  if [ $unstarted_in_a_row -ge 3 ]; then break; fi
+  if ended; then
+    status=$(cat "$dir/status")
+    if [ "$status" = 0 ] && [ -z "$said" ]; then
+      outcome=done
+    elif [ "$status" = 70 ] && [ "$(wc -l <<<"$said")" = 1 ] && [[ $said == "internal error: "* ]]; then
+      outcome=internal
+    else
+      outcome="status $status, standard error: $said"
+    fi
+    cmp -s "$dir/before" "$dir/after" || outcome="terminal modes not restored ($outcome)"
+  fi
+}
+
+# pane_sweep TYPE: every limit from the lowest up, in panes; its figures or failures on stdout.
+pane_sweep() {
+  local type=$1 internal=0 in_a_row=0 first_done="" limit failed=0
+  trap 'stop_server' EXIT # run in a subshell of its own: no server outlives it
+  for ((limit = lowest; in_a_row < enough_in_a_row; limit += page_kb)); do
+    if [ "$limit" -gt $((lowest + most_swept)) ] || [ "$failed" -ge "$most_failures" ]; then
+      echo "FAIL: TERM=$type: stopped at $limit KiB, $enough_in_a_row limits in a row not reached"
+      return
+    fi
+    in_pane "$limit" "$type"
+    case $outcome in
+      done)
+        in_a_row=$((in_a_row + 1))
+        [ -n "$first_done" ] || first_done=$limit
+        ;;
+      internal) internal=$((internal + 1)) in_a_row=0 ;;
+      *)
+        echo "FAIL: TERM=$type at $limit KiB: $outcome"
+        failed=$((failed + 1)) in_a_row=0
+        ;;
+    esac
+  done
+  sweep_report "TERM=$type" "$first_done" "$internal" "$((limit - page_kb))"
+}
+
+# The types side by side, each on servers of its own.
+types=(xterm-256color vt100 dumb "$unknown_type")
+for type in "${types[@]}"; do
+  pane_sweep "$type" >"$work/sweep-$type" 2>&1 &
 done
-echo "below it, down to $limit KB: $internal runs ended with an internal error (70)," \
-  "$unstarted could not start"
-if [ $internal -eq 0 ]; then
-  fail "no limit gave the internal error of a program that started"
-fi
+wait
+for type in "${types[@]}"; do
+  grep -v '^FAIL: ' "$work/sweep-$type" || true
+  while read -r line; do fail "${line#FAIL: }"; done < <(grep '^FAIL: ' "$work/sweep-$type" || true)
+done
 
 # --- an unknown TERM, under a limit that suffices ------------------------------------------------
 
-type=sprk-no-such-terminal
-run_at $((high * 2)) "$type"
-if [ "$outcome" != started ] ||
-  [[ $said != *"terminal type '$type' (TERM) is not known here"* ]]; then
-  fail "an unknown TERM under $((high * 2)) KB: $outcome; standard error: $said"
+case=unknown-said
+start_in 80 25 "TERM=$unknown_type" "LIMIT_KB=$highest" "REAL_PROGRAM=$real_program"
+if ! wait_until "the unit question" shows "ENTER 'm' FOR" ||
+  ! stderr_has "terminal type '$unknown_type' (TERM) is not known here"; then
+  fail "an unknown TERM under $highest KiB: $(cat "$dir/stderr" 2>/dev/null)"
 fi
+stop_server
 
-finish "out of memory is an internal error, an unknown TERM is said so"
+finish "out of memory is an internal error (70) at every limit from $lowest KiB, in every mode"
