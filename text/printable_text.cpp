@@ -1,11 +1,15 @@
 #include "text/printable_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "text/format_characters.h"
 #include "text/utf8.h"
 
 namespace {
+
+constexpr const char* kHexDigits = "0123456789abcdef";
 
 void AppendEscaped(std::string& out, std::uint8_t byte) {
   switch (byte) {
@@ -24,13 +28,27 @@ void AppendEscaped(std::string& out, std::uint8_t byte) {
     default:
       break;
   }
-  constexpr const char* kHexDigits = "0123456789abcdef";
   out += "\\x";
   out += kHexDigits[byte >> 4];
   out += kHexDigits[byte & 0x0F];
 }
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Invisible, or able to reorder or break the text around it.
+bool IsFormatCharacter(char32_t c) {
+  const auto* after = std::upper_bound(
+      kFormatCharacters.begin(), kFormatCharacters.end(), c,
+      [](char32_t point, const CodePointRange& range) { return point < range.first; });
+  return after != kFormatCharacters.begin() && c <= std::prev(after)->last;
+}
+
+// \uHHHH, or \UHHHHHHHH beyond the 16-bit range: what $'...' reads back as the character.
+void AppendCodePointEscape(std::string& out, char32_t c) {
+  const int digits = c > 0xFFFF ? 8 : 4;
+  out += c > 0xFFFF ? "\\U" : "\\u";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHexDigits[(c >> shift) & 0xF];
+}
 
 }  // namespace
 
@@ -62,7 +80,10 @@ std::string PrintableText(std::string_view bytes) {
       step = reader.Continue(static_cast<std::uint8_t>(bytes[end]));
       if (step != Utf8Reader::Step::Invalid) ++end;
     }
-    if (step == Utf8Reader::Step::Complete && !IsControl(reader.CodePoint())) {
+    if (step == Utf8Reader::Step::Complete && IsFormatCharacter(reader.CodePoint())) {
+      AppendCodePointEscape(out, reader.CodePoint());
+      at = end;
+    } else if (step == Utf8Reader::Step::Complete && !IsControl(reader.CodePoint())) {
       out.append(bytes.substr(at, end - at));
       at = end;
     } else if (step == Utf8Reader::Step::Complete) {

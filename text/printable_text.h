@@ -7,5 +7,6 @@
 
 // Well-formed UTF-8 characters stay as they are but for the control characters (C0, DEL and C1):
 // those, and every byte that is not part of a well-formed character, become \e, \t, \n, \r or
-// \xHH; a backslash becomes \\.
+// \xHH; a backslash becomes \\. Format characters (the bidirectional controls, zero-width ones,
+// tags: text/format_characters.h) become \uHHHH or \UHHHHHHHH.
 std::string PrintableText(std::string_view bytes);

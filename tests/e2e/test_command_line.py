@@ -55,7 +55,10 @@ class Options(unittest.TestCase):
         # An escape sequence would clear the user's screen; bytes that are not UTF-8 are not text.
         for argument, shown in ((b"\x1b[2J", r"\e[2J"), (b"caf\xe9\xff", r"caf\xe9\xff"),
                                 (b"\xc2\x9b2J\x07", r"\xc2\x9b2J\x07"),
-                                ("m\u00e9trique".encode(), "m\u00e9trique")):
+                                ("m\u00e9trique".encode(), "m\u00e9trique"),
+                                # Format characters would reverse or hide what follows them.
+                                ("\u202eevil\u200b\ufeff".encode(), r"\u202eevil\u200b\ufeff"),
+                                ("\U000e0041".encode(), r"\U000e0041")):
             with self.subTest(argument=argument):
                 self.assert_refused(argument, shown)
 

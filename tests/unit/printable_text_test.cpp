@@ -33,6 +33,18 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminalAndKeepsText) {
       {"an overlong form", "\xc0\xaf", R"(\xc0\xaf)"},
       {"a surrogate", "\xed\xa0\x80", R"(\xed\xa0\x80)"},
       {"above U+10FFFF", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
+      {"the right-to-left override, which would show the rest reversed",
+       "ab\xe2\x80\xae"
+       "cd",
+       R"(ab\u202ecd)"},
+      {"a zero-width space and the byte-order mark, which show as nothing",
+       "a\xe2\x80\x8b\xef\xbb\xbf", R"(a\u200b\ufeff)"},
+      {"the line and paragraph separators", "\xe2\x80\xa8\xe2\x80\xa9", R"(\u2028\u2029)"},
+      {"the soft hyphen, first of the table", "\xc2\xad", R"(\u00ad)"},
+      {"a tag, beyond 16 bits, and the table's last", "\xf3\xa0\x81\x81\xf3\xa0\x81\xbf",
+       R"(\U000e0041\U000e007f)"},
+      {"neighbours of the ranges stay", "\xe2\x80\x8a\xe2\x80\xaf\xe2\x81\xa5",
+       "\xe2\x80\x8a\xe2\x80\xaf\xe2\x81\xa5"},
   };
   for (const auto& c : cases) EXPECT_EQ(PrintableText(c.bytes), c.shown) << c.what;
 }
