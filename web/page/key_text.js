@@ -1,8 +1,10 @@
-// Keys as text, for the session kept across reloads and for the links that share it: one token a
-// key, a character as itself or a name in braces ("i{Enter}410{Enter}", "{Ctrl+c}"); a key that
-// arrived together with the one before it (typed ahead, pasted) follows a '~'. Text read back is
-// data: only keys of the program's keyboard, and at most kMaxKeys of them.
+// Keys as text, for everything the page keeps or shares (the tab's session, the site's last setup,
+// links, the notebook): one token a key, a character as itself or a name in braces
+// ("i{Enter}410{Enter}", "{Ctrl+c}"); a key that arrived together with the one before it (typed
+// ahead, pasted) follows a '~'. Text read back is data: decode() is the one check of it, keys of the
+// program's keyboard only, and at most kMaxKeys of them.
 
+// The most keys the page keeps or reads back in one setup, session or link, whatever their names.
 export const kMaxKeys = 10000;
 const kNames = new Set([
   'Enter', 'Backspace', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
@@ -11,6 +13,10 @@ const kNames = new Set([
 ]);
 const kModifiers = [['ctrl', 'Ctrl+'], ['alt', 'Alt+'], ['shift', 'Shift+']];
 const kMarks = new Set(['{', '}', '~']);  // characters written in braces
+// The longest text of one key ('~{Ctrl+Alt+Shift+Unidentified}'): a longer text than kMaxKeys of
+// them is refused before it is read.
+const kLongestKey = 2 + kModifiers.map(([, text]) => text).join('').length +
+    Math.max(...[...kNames].map((name) => name.length)) + 1;
 
 // One character (code point) that is not a control code.
 function isCharacter(key) {
@@ -29,20 +35,22 @@ export function normalized(event) {
   return {key, ctrl: !!event.ctrl, alt: !!event.alt, shift: !character && !!event.shift};
 }
 
-function token(event) {
+// The text of one key; joined, it arrived together with the key before it.
+export function token(event, joined = false) {
   const modifiers = kModifiers.filter(([flag]) => event[flag]).map(([, text]) => text).join('');
-  if (!modifiers && isCharacter(event.key) && !kMarks.has(event.key)) return event.key;
-  return '{' + modifiers + event.key + '}';
+  const mark = joined ? '~' : '';
+  if (!modifiers && isCharacter(event.key) && !kMarks.has(event.key)) return mark + event.key;
+  return mark + '{' + modifiers + event.key + '}';
 }
 
 // batches: arrays of key events, each array the keys that arrived together.
 export function encode(batches) {
-  return batches.map((batch) => batch.map(token).join('~')).join('');
+  return batches.map((batch) => batch.map((event, n) => token(event, n > 0)).join('')).join('');
 }
 
-// The batches of the text, or null when it holds anything but keys, or too many.
+// The batches of the text, or null when it holds anything but keys, or more than kMaxKeys keys.
 export function decode(text) {
-  if (typeof text !== 'string' || text.length > kMaxKeys * 16) return null;
+  if (typeof text !== 'string' || text.length > kMaxKeys * kLongestKey) return null;
   const batches = [];
   let keys = 0;
   let joined = false;

@@ -145,6 +145,12 @@ def keys_as_text_read_back_the_same(page):
         assert back == text, f"{text!r} read back as {back!r}"
     joined = page.browser.evaluate("PageKeyText.decode('4~1{Enter}').map(b => b.length)")
     assert joined == [2, 1], joined
+    # The limit counts keys, whatever their names: 10,000 of the longest pass, 10,001 do not.
+    counts = page.browser.evaluate("""[10000, 10001].map((n) => {
+        const batches = PageKeyText.decode('{Ctrl+Alt+Shift+Unidentified}' +
+            '~{Ctrl+Alt+Shift+Unidentified}'.repeat(n - 1));
+        return batches && batches[0].length; })""")
+    assert counts == [10000, None], counts
 
 
 def answer_length(page, script):
