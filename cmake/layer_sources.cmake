@@ -80,5 +80,6 @@ target_include_directories(sprocket_app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 # keys read the menu's keys (app) and the unit answers (screens).
 sprocket_layer(sprocket_browser web LINKS sprocket_app sprocket_platform sprocket_text SOURCES
   browser_keys.cpp
+  places_json.cpp
   row_markup.cpp
   touch_keys.cpp)

@@ -1,12 +1,15 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "console/platform.h"
 #include "console/program_end.h"
 
 void Console::ClearScreen() {
   for (auto& row : screen_.cells) row.fill(Cell{kBlank, screen_.attribute});
+  screen_.places.clear();
+  openPlace_.reset();
   if (functionKeyLine_) DrawFunctionKeyLine();
   screen_.cursorRow = 1;
   screen_.cursorColumn = 1;
@@ -32,6 +35,14 @@ void Console::PutCharacter(std::uint8_t character) {
   // A character after column 80 first wraps to the next row.
   if (screen_.cursorColumn > kColumns) NewLine();
   screen_.At(Row(screen_.cursorRow), Column(screen_.cursorColumn)) = {character, screen_.attribute};
+  if (openPlace_) {
+    if (!openPlaceStarted_) {
+      openPlace_->row = screen_.cursorRow;
+      openPlace_->column = screen_.cursorColumn;
+      openPlaceStarted_ = true;
+    }
+    ++openPlace_->length;
+  }
   ++screen_.cursorColumn;
 }
 
@@ -50,6 +61,30 @@ void Console::NewLine() {
   auto& cells = screen_.cells;
   std::move(cells.begin() + 1, cells.begin() + kScrollBottom, cells.begin());
   cells[kScrollBottom - 1].fill(Cell{kBlank, screen_.attribute});
+  ScrollPlaces();
+}
+
+namespace {
+
+// A place after the ScrollArea has moved up a row: false when none of its cells is left.
+bool ScrolledUp(ScreenPlace& place) {
+  if (place.row > kScrollBottom) return true;  // row 25 stays where it is
+  if (place.row > 1) {
+    --place.row;
+    return true;
+  }
+  const int onTopRow = kColumns + 1 - place.column;
+  if (place.length <= onTopRow) return false;
+  place.length -= onTopRow;
+  place.column = 1;
+  return true;
+}
+
+}  // namespace
+
+void Console::ScrollPlaces() {
+  std::erase_if(screen_.places, [](ScreenPlace& place) { return !ScrolledUp(place); });
+  if (openPlace_ && openPlaceStarted_ && !ScrolledUp(*openPlace_)) openPlaceStarted_ = false;
 }
 
 void Console::PrintLine(std::string_view text) {
@@ -101,6 +136,53 @@ void Console::HideCursor() { screen_.cursorVisible = false; }
 void Console::Present() { platform_.Show(screen_, wait_); }
 
 void Console::Pause(std::chrono::milliseconds time) { platform_.Pause(time); }
+
+void Console::BeginPlace(ScreenPlace place) {
+  // Until its first character is written, a place of nothing stands at the cursor.
+  place.row = screen_.cursorRow;
+  place.column = std::min(screen_.cursorColumn, kColumns);
+  place.length = 0;
+  openPlace_ = place;
+  openPlaceStarted_ = false;
+}
+
+void Console::EndPlace() {
+  if (openPlace_) AddPlace(*openPlace_);
+  openPlace_.reset();
+}
+
+void Console::MarkPlace(ScreenPlace place) {
+  while (place.row < 1 && place.length > 0) {
+    place.length -= kColumns + 1 - place.column;
+    ++place.row;
+    place.column = 1;
+  }
+  if (place.row < 1 || place.length < 0) return;
+  AddPlace(place);
+}
+
+void Console::WriteTextAs(PlaceKind kind, std::string_view text) {
+  BeginPlace({.kind = kind});
+  WriteText(text);
+  EndPlace();
+}
+
+void Console::PrintLineAs(PlaceKind kind, std::string_view text) {
+  BeginPlace({.kind = kind});
+  PrintLine(text);
+  EndPlace();
+}
+
+void Console::ForgetPlaces(PlaceKind kind) {
+  std::erase_if(screen_.places, [kind](const ScreenPlace& place) { return place.kind == kind; });
+}
+
+void Console::AddPlace(const ScreenPlace& place) {
+  if (place.kind == PlaceKind::Question || place.kind == PlaceKind::Answer) {
+    ForgetPlaces(place.kind);
+  }
+  screen_.places.push_back(place);
+}
 
 void Console::SetFunctionKeyLine(bool on) {
   functionKeyLine_ = on;

@@ -11,6 +11,7 @@
 
 #include "console/key.h"
 #include "console/platform.h"
+#include "console/screen_places.h"
 
 // 1-based screen coordinates, kept apart so a row cannot be passed where a column is wanted.
 struct Row {
@@ -45,6 +46,8 @@ struct TextScreen {
   std::uint8_t attribute = 7;
   bool cursorVisible = false;
   CursorShape cursorShape = CursorShape::Underline;
+  // Which cells hold what (screen_places.h), for a platform that shows those parts on their own.
+  ScreenPlaces places;
 
   Cell& At(Row row, Column column) { return cells[row.value - 1][column.value - 1]; }
   const Cell& At(Row row, Column column) const { return cells[row.value - 1][column.value - 1]; }
@@ -87,14 +90,30 @@ class Console {
   bool FunctionKeyLine() const { return functionKeyLine_; }
   void DrawFunctionKeyLine();  // row 25 as the label line, or blank when it is off
 
+  // The screen's places: the characters written from BeginPlace to EndPlace are one place of the
+  // kind given; MarkPlace adds one whose cells are known (a place that would start above row 1
+  // keeps its cells from row 1 on). A Question or an Answer replaces the one before it.
+  // ClearScreen forgets them all; scrolling moves them with their cells.
+  void BeginPlace(ScreenPlace place);
+  void EndPlace();
+  void MarkPlace(ScreenPlace place);
+  void ForgetPlaces(PlaceKind kind);
+  // WriteText and PrintLine of a text that is one place of the kind given.
+  void WriteTextAs(PlaceKind kind, std::string_view text);
+  void PrintLineAs(PlaceKind kind, std::string_view text);
+
   TextScreen& Screen() { return screen_; }
   const TextScreen& Screen() const { return screen_; }
 
  private:
   void PutCharacter(std::uint8_t character);
+  void ScrollPlaces();
+  void AddPlace(const ScreenPlace& place);
 
   Platform& platform_;
   TextScreen screen_;
   bool functionKeyLine_ = false;
   WaitKind wait_ = WaitKind::AnyKey;
+  std::optional<ScreenPlace> openPlace_;  // between BeginPlace and EndPlace
+  bool openPlaceStarted_ = false;         // its first character is written: its cell is known
 };

@@ -134,6 +134,10 @@ class LineEditor {
     StartField();
     for (;;) {
       console_.ShowCursor(insertMode_ ? CursorShape::HalfBlock : CursorShape::Underline);
+      console_.MarkPlace({.kind = PlaceKind::Answer,
+                          .row = fieldRow_,
+                          .column = fieldColumn_,
+                          .length = static_cast<int>(line_.size())});
       const KeyPress key = ReadKey();
       console_.HideCursor();
       const KeyEffect effect = EffectOf(key);
@@ -352,9 +356,9 @@ class LineEditor {
     MoveTo(line_.size());
     pending_.reset();
     console_.DiscardTypedAhead();
-    console_.WriteText("*Break*");
+    console_.WriteTextAs(PlaceKind::Message, "*Break*");
     console_.NewLine();
-    console_.WriteText("Press any key to return to system");
+    console_.WriteTextAs(PlaceKind::Message, "Press any key to return to system");
     console_.SetWaitKind(WaitKind::AnyKey);
     console_.Present();
     console_.Pause(kBreakPause);

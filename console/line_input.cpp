@@ -7,19 +7,14 @@
 
 namespace {
 
-// Below the answer, one row left untouched, the message, then the prompt on a fresh row.
+// Below the answer, one row left untouched, the message, then the prompt on a fresh row. The
+// messages of an earlier answer are no longer news.
 void PrintFailureLines(Console& console, AnswerError error) {
+  console.ForgetPlaces(PlaceKind::Message);
   console.NewLine();
-  if (error == AnswerError::Overflow) {
-    console.WriteText("Overflow");
-    console.NewLine();
-  }
-  if (error == AnswerError::TypeMismatch) {
-    console.WriteText("Type mismatch");
-    console.NewLine();
-  }
-  console.WriteText("Redo from start");
-  console.NewLine();
+  if (error == AnswerError::Overflow) console.PrintLineAs(PlaceKind::Message, "Overflow");
+  if (error == AnswerError::TypeMismatch) console.PrintLineAs(PlaceKind::Message, "Type mismatch");
+  console.PrintLineAs(PlaceKind::Message, "Redo from start");
 }
 
 // The question flow: prompt, "? ", the edited line, the line end, the conversion; a refused line
@@ -27,8 +22,10 @@ void PrintFailureLines(Console& console, AnswerError error) {
 template <typename Convert>
 auto Ask(Console& console, std::string_view prompt, WaitKind kind, Convert convert) {
   for (;;) {
+    console.BeginPlace({.kind = PlaceKind::Question});
     console.WriteText(prompt);
     console.WriteText("? ");
+    console.EndPlace();
     console.SetWaitKind(kind);
     const std::string line = EditLine(console);
     console.NewLine();

@@ -30,7 +30,8 @@ class Platform {
   // Blocks, without spinning, until a key may be waiting. Throws ProgramEnd when the input has
   // ended (the end of stream input, SIGTERM, SIGHUP, a closed terminal).
   virtual void WaitForInput() = 0;
-  // Shows the model (cells, cursor position, visibility and shape) and what the program waits for.
+  // Shows the model (cells, cursor position, visibility and shape, the places of the screen) and
+  // what the program waits for.
   virtual void Show(const TextScreen& screen, WaitKind wait) = 0;
   virtual void Bell() = 0;
   virtual void Pause(std::chrono::milliseconds time) = 0;

@@ -30,15 +30,26 @@ void TemplateFormatter::FinishField(NumericField field) {
   scan_ = fieldPending_ ? next : template_.size();
 }
 
+void TemplateFormatter::WriteField(std::string_view text) {
+  if (!mark_) {
+    console_.WriteText(text);
+    return;
+  }
+  console_.BeginPlace(*mark_);
+  console_.WriteText(text);
+  console_.EndPlace();
+  mark_.reset();
+}
+
 void TemplateFormatter::FormatValue(Single value) {
   const NumericField field = StartField();
-  console_.WriteText(FormatField(value, field));
+  WriteField(FormatField(value, field));
   FinishField(field);
 }
 
 void TemplateFormatter::BlankField() {
   const NumericField field = StartField();
-  console_.WriteText(std::string(static_cast<std::size_t>(field.Width()), ' '));
+  WriteField(std::string(static_cast<std::size_t>(field.Width()), ' '));
   FinishField(field);
 }
 

@@ -54,7 +54,7 @@ constexpr std::string_view kHelp[] = {
 void ShowPage(Console& console, std::span<const std::string> lines) {
   console.ClearScreen();
   PrintBanner(console);
-  for (const std::string& line : lines) console.PrintLine(line);
+  for (const std::string& line : lines) console.PrintLineAs(PlaceKind::Text, line);
   EndPage(console);
 }
 

@@ -13,8 +13,8 @@ void MissingValueSolver(Program& program) {
     case SolveStatus::AllGiven:
       console.Beep();
       console.MoveCursor(kQuestionRow, Column(1));
-      console.PrintLine("  ZERO THE VALUE TO BE CALCULATED");
-      console.PrintLine("  Press any key to continue.");
+      console.PrintLineAs(PlaceKind::Message, "  ZERO THE VALUE TO BE CALCULATED");
+      console.PrintLineAs(PlaceKind::Message, "  Press any key to continue.");
       console.WaitForKey();
       return;
     case SolveStatus::BeyondSingle:

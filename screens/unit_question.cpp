@@ -36,7 +36,7 @@ void SelectUnits(Program& program) {
   console.ClearScreen();
   PrintBanner(console);
   console.MoveCursor(kQuestionRow, Column(1));
-  console.PrintLine("SELECT UNITS");
+  console.PrintLineAs(PlaceKind::Title, "SELECT UNITS");
   const std::string answer = ReadText(console, UnitPrompt());
   // Only the first character counts; an empty answer, like any other, selects nothing.
   for (const UnitAnswer& unit : kUnitAnswers) {

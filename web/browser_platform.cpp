@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "web/browser_keys.h"
+#include "web/places_json.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
 
@@ -20,6 +21,7 @@ EM_JS(void, PageShowRow, (int row, const char* markup), {
   SprocketPage.showRow(row, UTF8ToString(markup));
 });
 EM_JS(void, PageTouchRow, (const char* row), { SprocketPage.touchRow(UTF8ToString(row)); });
+EM_JS(void, PagePlaces, (const char* places), { SprocketPage.places(UTF8ToString(places)); });
 EM_JS(void, PageFrameDone, (), { SprocketPage.frameDone(); });
 EM_JS(void, PageBell, (), { SprocketPage.bell(); });
 EM_JS(void, PageEnded, (const char* error), { SprocketPage.ended(UTF8ToString(error)); });
@@ -47,6 +49,11 @@ void BrowserPlatform::Show(const TextScreen& screen, WaitKind wait) {
   if (row.name != shownTouchRow_) {
     PageTouchRow(TouchRowJson(row).c_str());
     shownTouchRow_ = row.name;
+  }
+  std::string places = PlacesJson(screen.places);
+  if (places != shownPlaces_) {
+    PagePlaces(places.c_str());
+    shownPlaces_ = std::move(places);
   }
   PageFrameDone();
 }

@@ -13,8 +13,8 @@ class BrowserPlatform : public Platform {
   std::optional<KeyPress> TakeKey() override;
   // Suspends the program until the page has a key; the page is idle meanwhile.
   void WaitForInput() override;
-  // Writes only the rows whose markup changed, and sends the row of touch keys for the wait when
-  // it changes.
+  // Writes only the rows whose markup changed, and sends the row of touch keys for the wait and
+  // the screen's places when they change.
   void Show(const TextScreen& screen, WaitKind wait) override;
   void Bell() override;
   void Pause(std::chrono::milliseconds time) override;
@@ -27,4 +27,5 @@ class BrowserPlatform : public Platform {
  private:
   std::array<std::string, 25> shownRows_;
   std::string_view shownTouchRow_;
+  std::string shownPlaces_;
 };

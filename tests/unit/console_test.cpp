@@ -6,6 +6,8 @@
 #include <string>
 
 #include "console/program_end.h"
+#include "console/template.h"
+#include "support/place_texts.h"
 #include "support/screen_rows.h"
 #include "support/scripted_platform.h"
 
@@ -221,6 +223,120 @@ TEST(Keyboard, PolledTextGivesTheKeyBack) {
     EXPECT_EQ(KeyPress::FromPolledText(key.PolledText()), key) << key.PolledText();
   }
   EXPECT_EQ(KeyPress::FromPolledText(""), std::nullopt);
+}
+
+struct PlaceCase {
+  const char* name;
+  std::function<void(Console&)> steps;
+  std::vector<ScreenPlace> places;
+};
+
+constexpr ScreenPlace At(PlaceKind kind, int row, int column, int length) {
+  return {.kind = kind, .row = row, .column = column, .length = length};
+}
+
+TEST(ScreenPlaces, MarkedWhereTheirCharactersLand) {
+  using enum PlaceKind;
+  const PlaceCase cases[] = {
+      {"a text where it is written",
+       [](Console& c) {
+         c.MoveCursor(Row(3), Column(5));
+         c.WriteTextAs(Text, "abc");
+       },
+       {At(Text, 3, 5, 3)}},
+      {"a line's place is its characters, not its line end",
+       [](Console& c) {
+         c.PrintLineAs(Message, "Redo from start");
+         c.PrintLineAs(Text, "");
+       },
+       {At(Message, 1, 1, 15), At(Text, 2, 1, 0)}},
+      {"a place runs on into the next row",
+       [](Console& c) {
+         c.MoveCursor(Row(4), Column(79));
+         c.WriteTextAs(Cell, "%10.71");
+       },
+       {At(Cell, 4, 79, 6)}},
+      {"from column 81 the first character wraps, and so does the place",
+       [](Console& c) {
+         c.WriteText(k80);
+         c.WriteTextAs(Cell, "12");
+       },
+       {At(Cell, 2, 1, 2)}},
+      {"a template marks the field's characters, widened ones too, and not its literal text",
+       [](Console& c) {
+         TemplateFormatter formatter(c);
+         formatter.BeginTemplate("  RPM = ##### rpm  ### x");
+         formatter.MarkNextField({.kind = Field});
+         formatter.FormatValue(1234567);
+         formatter.FormatValue(1);
+         formatter.EndTemplate(LineEnd::Yes);
+       },
+       {At(Field, 1, 9, 8)}},
+      {"a blank field is a place of blanks",
+       [](Console& c) {
+         TemplateFormatter formatter(c);
+         formatter.BeginTemplate(" #.## ");
+         formatter.MarkNextField({.kind = Cell, .tableRow = 2, .tableColumn = 3});
+         formatter.BlankField();
+         formatter.EndTemplate(LineEnd::No);
+       },
+       {{.kind = Cell, .row = 1, .column = 2, .length = 4, .tableRow = 2, .tableColumn = 3}}},
+      {"scrolling moves places up; one on row 1 goes, or keeps what runs on into row 2",
+       [](Console& c) {
+         c.WriteTextAs(Title, "gone");
+         c.MoveCursor(Row(1), Column(78));
+         c.WriteTextAs(Text, "12345");
+         c.MoveCursor(Row(24), Column(1));
+         c.WriteTextAs(Cell, "x");
+         c.MoveCursor(Row(25), Column(1));
+         c.WriteTextAs(Message, "row 25");
+         c.MoveCursor(Row(24), Column(1));
+         c.NewLine();
+       },
+       {At(Text, 1, 1, 2), At(Cell, 23, 1, 1), At(Message, 25, 1, 6)}},
+      {"a place being written when the screen scrolls moves with it",
+       [](Console& c) {
+         c.MoveCursor(Row(24), Column(78));
+         c.WriteTextAs(Cell, "%10.71");
+       },
+       {At(Cell, 23, 78, 6)}},
+      {"a question or an answer replaces the one before it",
+       [](Console& c) {
+         c.WriteTextAs(Question, "ONE? ");
+         c.MarkPlace(At(Answer, 1, 6, 2));
+         c.NewLine();
+         c.PrintLineAs(Message, "Redo from start");
+         c.WriteTextAs(Question, "TWO? ");
+         c.MarkPlace(At(Answer, 3, 6, 0));
+       },
+       {At(Message, 2, 1, 15), At(Question, 3, 1, 5), At(Answer, 3, 6, 0)}},
+      {"a place marked above row 1 keeps its cells from row 1 on; one wholly above is not marked",
+       [](Console& c) {
+         c.MarkPlace(At(Answer, -1, 71, 100));  // 10 cells on row -1, 80 on row 0, 10 left
+         c.MarkPlace(At(Answer, 0, 71, 5));
+       },
+       {At(Answer, 1, 1, 10)}},
+      {"clearing the screen forgets its places",
+       [](Console& c) {
+         c.WriteTextAs(Text, "abc");
+         c.ClearScreen();
+         c.WriteTextAs(Value, "d");
+       },
+       {At(Value, 1, 1, 1)}},
+      {"a forgotten kind goes, the others stay",
+       [](Console& c) {
+         c.WriteTextAs(Message, "Overflow");
+         c.WriteTextAs(Text, "x");
+         c.ForgetPlaces(Message);
+       },
+       {At(Text, 1, 9, 1)}},
+  };
+  for (const PlaceCase& test : cases) {
+    ScriptedPlatform platform;
+    Console console(platform);
+    test.steps(console);
+    EXPECT_EQ(console.Screen().places, test.places) << test.name;
+  }
 }
 
 }  // namespace
