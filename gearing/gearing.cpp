@@ -242,7 +242,8 @@ std::optional<GearTable> SpeedTable(const KartSetup& setup) {
   const bool metric = setup.UnitSystem == Units::Metric;
   const int belowTopSpeed = metric ? 27 : 18;
   const int step = metric ? 3 : 2;
-  const Single firstN = StoreSingle(Extended{setup.DrivenTeeth} - 4);
+  const int rowsBelow = 4;
+  const Single firstN = StoreSingle(Extended{setup.DrivenTeeth} - rowsBelow);
   const Single lastN = StoreSingle(Extended{setup.DrivenTeeth} + 4);
   const Single firstSpeed = StoreSingle(Extended{setup.TopSpeed} - belowTopSpeed);
 
@@ -254,6 +255,8 @@ std::optional<GearTable> SpeedTable(const KartSetup& setup) {
           EngineSpeed(setup.UnitSystem, v, n, setup.TireCircumference, setup.DriverTeeth));
     });
   });
+  table.currentRow = rowsBelow;
+  table.currentColumn = static_cast<std::size_t>(belowTopSpeed / step);
   return table;
 }
 
@@ -270,5 +273,7 @@ std::optional<GearTable> RatioChart(const KartSetup& setup, ChartSize size) {
   table.rows = Rows(firstT, lastT, [&](Single t) {
     return Cells(firstM, 1, size.columns, [&](Single m) { return Ratio(m, t); });
   });
+  table.currentRow = static_cast<std::size_t>(rowsBelow);
+  table.currentColumn = static_cast<std::size_t>(columnsBelow);
   return table;
 }

@@ -72,6 +72,10 @@ struct TableRow {
 struct GearTable {
   std::vector<Single> columns;  // V (speed table) or M (ratio chart), one per cell of a row
   std::vector<TableRow> rows;
+  // The row and the column of the setup's own values: its sprocket (N or T) and its top speed or
+  // driven sprocket (V or M), counted from 0.
+  std::size_t currentRow = 0;
+  std::size_t currentColumn = 0;
 };
 
 // Twelve columns of kart speeds, nine rows of driven teeth around DrivenTeeth, cells in whole tens

@@ -1,5 +1,6 @@
 #include "screens/ratio_chart.h"
 
+#include <array>
 #include <string_view>
 
 #include "gearing/gearing.h"
@@ -16,6 +17,17 @@ constexpr std::string_view kTitle =
     "                                                    ";
 constexpr std::string_view kAxes =
     " Driver                       Driven                                        ";
+constexpr std::string_view kTitleWords = "GEAR RATIO";
+constexpr std::string_view kDriver = "Driver";
+constexpr std::string_view kDriven = "Driven";
+
+// The words of the title lines: the chart's title, what its rows and its columns are.
+constexpr std::array<TitlePart, 1> kTitleParts = {
+    {{kTitle.find(kTitleWords), kTitleWords.size(), PlaceKind::Title}}};
+constexpr std::array<TitlePart, 2> kAxesParts = {{
+    {kAxes.find(kDriver), kDriver.size(), PlaceKind::RowsTitle},
+    {kAxes.find(kDriven), kDriven.size(), PlaceKind::ColumnsTitle},
+}};
 
 }  // namespace
 
@@ -27,8 +39,8 @@ void ShowRatioChart(Program& program) {
   DrawStatusPanel(program);
   console.PrintLine("");
   console.PrintLine(kBlankLine);
-  console.PrintLine(kTitle);
-  console.PrintLine(kAxes);
+  PrintTitleLine(console, kTitle, kTitleParts);
+  PrintTitleLine(console, kAxes, kAxesParts);
   PrintTable(console, *chart, kRatioChartDigits);
 
   EndPage(console);

@@ -1,5 +1,6 @@
 #include "screens/speed_table.h"
 
+#include <array>
 #include <string_view>
 
 #include "gearing/gearing.h"
@@ -17,6 +18,20 @@ constexpr std::string_view kMetricHeading =
 
 constexpr std::string_view kRpmNote =
     "      Engine speed displayed is RPM times ten                          ";
+constexpr std::string_view kRpmNoteWords = "Engine speed displayed is RPM times ten";
+constexpr std::string_view kGear = "GEAR";
+constexpr std::string_view kImperialSpeeds = "TOP SPEED, mph";
+constexpr std::string_view kMetricSpeeds = "TOP SPEED, kph";
+
+// The words of the title lines: the table's title, what its rows and its columns are.
+constexpr std::array<TitlePart, 1> kNoteParts = {
+    {{kRpmNote.find(kRpmNoteWords), kRpmNoteWords.size(), PlaceKind::Title}}};
+constexpr std::array<TitlePart, 2> kHeadingParts = {{
+    {kImperialHeading.find(kGear), kGear.size(), PlaceKind::RowsTitle},
+    {kImperialHeading.find(kImperialSpeeds), kImperialSpeeds.size(), PlaceKind::ColumnsTitle},
+}};
+static_assert(kMetricHeading.find(kGear) == kHeadingParts[0].offset &&
+              kMetricHeading.find(kMetricSpeeds) == kHeadingParts[1].offset);
 
 }  // namespace
 
@@ -27,9 +42,11 @@ void ShowSpeedTable(Program& program) {
 
   DrawStatusPanel(program);
   console.PrintLine("");
-  console.PrintLine(kRpmNote);
+  PrintTitleLine(console, kRpmNote, kNoteParts);
   console.PrintLine(kBlankLine);
-  console.PrintLine(program.setup.UnitSystem == Units::Metric ? kMetricHeading : kImperialHeading);
+  PrintTitleLine(console,
+                 program.setup.UnitSystem == Units::Metric ? kMetricHeading : kImperialHeading,
+                 kHeadingParts);
   PrintTable(console, *table, kSpeedTableDigits);
 
   EndPage(console);

@@ -27,13 +27,33 @@ std::string TwelveColumns(std::string_view field) {
 
 }  // namespace
 
-void PrintTableRow(Console& console, const TableRow& row, TableDigits digits) {
-  PrintTemplated(console, std::string(kRowLead).append(digits.row), {row.teeth}, LineEnd::No);
+void PrintTitleLine(Console& console, std::string_view line, std::span<const TitlePart> parts) {
+  // As PrintLine does: a line with no room left on the row starts on the next.
+  const auto room = static_cast<std::size_t>(kColumns + 1 - console.Screen().cursorColumn);
+  if (line.size() > room && console.Screen().cursorColumn != 1) console.NewLine();
+  std::size_t written = 0;
+  for (const TitlePart& part : parts) {
+    console.WriteText(line.substr(written, part.offset - written));
+    console.WriteTextAs(part.kind, line.substr(part.offset, part.length));
+    written = part.offset + part.length;
+  }
+  console.WriteText(line.substr(written));
+  console.NewLine();
+}
+
+void PrintTableRow(Console& console, const TableRow& row, RowPlace place, TableDigits digits) {
   TemplateFormatter formatter(console);
+  formatter.BeginTemplate(std::string(kRowLead).append(digits.row));
+  formatter.MarkNextField(
+      {.kind = PlaceKind::RowHeading, .tableRow = place.index, .current = place.current});
+  formatter.FormatValue(row.teeth);
+  formatter.EndTemplate(LineEnd::No);
   formatter.BeginTemplate(
       std::string(kCellsLead).append(TwelveColumns(digits.cell)).append(kCellsEnd));
   for (std::size_t k = 0; k < kTableColumns; ++k) {
     const TableCell cell = k < row.cells.size() ? row.cells[k] : std::nullopt;
+    formatter.MarkNextField(
+        {.kind = PlaceKind::Cell, .tableRow = place.index, .tableColumn = static_cast<int>(k)});
     if (cell) {
       formatter.FormatValue(*cell);
     } else {
@@ -44,7 +64,16 @@ void PrintTableRow(Console& console, const TableRow& row, TableDigits digits) {
 }
 
 void PrintTable(Console& console, const GearTable& table, TableDigits digits) {
-  PrintTemplated(console, std::string(kHeadingsLead).append(TwelveColumns(digits.column)),
-                 table.columns, LineEnd::Yes);
-  for (const TableRow& row : table.rows) PrintTableRow(console, row, digits);
+  TemplateFormatter headings(console);
+  headings.BeginTemplate(std::string(kHeadingsLead).append(TwelveColumns(digits.column)));
+  for (std::size_t k = 0; k < table.columns.size(); ++k) {
+    headings.MarkNextField({.kind = PlaceKind::ColumnHeading,
+                            .tableColumn = static_cast<int>(k),
+                            .current = k == table.currentColumn});
+    headings.FormatValue(table.columns[k]);
+  }
+  headings.EndTemplate(LineEnd::Yes);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    PrintTableRow(console, table.rows[r], {static_cast<int>(r), r == table.currentRow}, digits);
+  }
 }

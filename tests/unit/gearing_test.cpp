@@ -98,6 +98,8 @@ TEST(RatioChart, SizeAroundTheCurrentSprockets) {
     EXPECT_EQ(chart->rows.back().teeth, test.lastRow);
     EXPECT_EQ(chart->columns.front(), test.firstColumn);
     EXPECT_EQ(chart->columns.back(), test.lastColumn);
+    EXPECT_EQ(chart->rows.at(chart->currentRow).teeth, 10);  // the setup's own sprockets
+    EXPECT_EQ(chart->columns.at(chart->currentColumn), 80);
     for (const TableRow& row : chart->rows) {
       EXPECT_EQ(row.cells.size(), chart->columns.size());
       EXPECT_EQ(row.cells.front().has_value(), row.teeth != 0);  // no ratio for 0 teeth
@@ -112,7 +114,15 @@ TEST(SpeedTable, CellsWithoutAValueAndTheGuard) {
   ASSERT_TRUE(table);
   EXPECT_EQ(table->rows.size(), 9u);
   EXPECT_EQ(table->rows[4].teeth, 80);
-  EXPECT_EQ(table->rows[4].cells[9], TableCell{1210});  // 48 mph: 12104.6 rev/min
+  EXPECT_EQ(table->rows[4].cells[9], TableCell{1210});          // 48 mph: 12104.6 rev/min
+  for (const Units units : {Units::Imperial, Units::Metric}) {  // the setup's own row and column
+    KartSetup setup = worked;
+    setup.UnitSystem = units;
+    const std::optional<GearTable> shown = SpeedTable(setup);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rows.at(shown->currentRow).teeth, 80);
+    EXPECT_EQ(shown->columns.at(shown->currentColumn), 48);
+  }
 
   KartSetup noDriver = worked;
   noDriver.DriverTeeth = 0;
