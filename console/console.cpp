@@ -9,7 +9,7 @@
 void Console::ClearScreen() {
   for (auto& row : screen_.cells) row.fill(Cell{kBlank, screen_.attribute});
   screen_.places.clear();
-  openPlace_.reset();
+  openPlaces_.clear();
   if (functionKeyLine_) DrawFunctionKeyLine();
   screen_.cursorRow = 1;
   screen_.cursorColumn = 1;
@@ -35,13 +35,13 @@ void Console::PutCharacter(std::uint8_t character) {
   // A character after column 80 first wraps to the next row.
   if (screen_.cursorColumn > kColumns) NewLine();
   screen_.At(Row(screen_.cursorRow), Column(screen_.cursorColumn)) = {character, screen_.attribute};
-  if (openPlace_) {
-    if (!openPlaceStarted_) {
-      openPlace_->row = screen_.cursorRow;
-      openPlace_->column = screen_.cursorColumn;
-      openPlaceStarted_ = true;
+  for (OpenPlace& open : openPlaces_) {
+    if (!open.started) {
+      open.place.row = screen_.cursorRow;
+      open.place.column = screen_.cursorColumn;
+      open.started = true;
     }
-    ++openPlace_->length;
+    ++open.place.length;
   }
   ++screen_.cursorColumn;
 }
@@ -84,7 +84,14 @@ bool ScrolledUp(ScreenPlace& place) {
 
 void Console::ScrollPlaces() {
   std::erase_if(screen_.places, [](ScreenPlace& place) { return !ScrolledUp(place); });
-  if (openPlace_ && openPlaceStarted_ && !ScrolledUp(*openPlace_)) openPlaceStarted_ = false;
+  for (OpenPlace& open : openPlaces_) {
+    open.at = std::min(open.at, screen_.places.size());
+    // One whose written cells have all gone starts again at its next character.
+    if (open.started && !ScrolledUp(open.place)) {
+      open.started = false;
+      open.place.length = 0;
+    }
+  }
 }
 
 void Console::PrintLine(std::string_view text) {
@@ -142,13 +149,14 @@ void Console::BeginPlace(ScreenPlace place) {
   place.row = screen_.cursorRow;
   place.column = std::min(screen_.cursorColumn, kColumns);
   place.length = 0;
-  openPlace_ = place;
-  openPlaceStarted_ = false;
+  openPlaces_.push_back({place, false, screen_.places.size()});
 }
 
 void Console::EndPlace() {
-  if (openPlace_) AddPlace(*openPlace_);
-  openPlace_.reset();
+  if (openPlaces_.empty()) return;
+  const OpenPlace open = openPlaces_.back();
+  openPlaces_.pop_back();
+  AddPlace(open.place, open.at);
 }
 
 void Console::MarkPlace(ScreenPlace place) {
@@ -158,7 +166,7 @@ void Console::MarkPlace(ScreenPlace place) {
     place.column = 1;
   }
   if (place.row < 1 || place.length < 0) return;
-  AddPlace(place);
+  AddPlace(place, screen_.places.size());
 }
 
 void Console::WriteTextAs(PlaceKind kind, std::string_view text) {
@@ -177,11 +185,16 @@ void Console::ForgetPlaces(PlaceKind kind) {
   std::erase_if(screen_.places, [kind](const ScreenPlace& place) { return place.kind == kind; });
 }
 
-void Console::AddPlace(const ScreenPlace& place) {
+void Console::AddPlace(const ScreenPlace& place, std::size_t at) {
+  auto& places = screen_.places;
   if (place.kind == PlaceKind::Question || place.kind == PlaceKind::Answer) {
+    const auto before =
+        std::count_if(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(at),
+                      [&](const ScreenPlace& p) { return p.kind == place.kind; });
     ForgetPlaces(place.kind);
+    at -= static_cast<std::size_t>(before);
   }
-  screen_.places.push_back(place);
+  places.insert(places.begin() + static_cast<std::ptrdiff_t>(std::min(at, places.size())), place);
 }
 
 void Console::SetFunctionKeyLine(bool on) {

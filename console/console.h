@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/key.h"
 #include "console/platform.h"
@@ -91,9 +92,10 @@ class Console {
   void DrawFunctionKeyLine();  // row 25 as the label line, or blank when it is off
 
   // The screen's places: the characters written from BeginPlace to EndPlace are one place of the
-  // kind given; MarkPlace adds one whose cells are known (a place that would start above row 1
-  // keeps its cells from row 1 on). A Question or an Answer replaces the one before it.
-  // ClearScreen forgets them all; scrolling moves them with their cells.
+  // kind given (a place may hold others: a Value its Field); MarkPlace adds one whose cells are
+  // known (a place that would start above row 1 keeps its cells from row 1 on). A Question or an
+  // Answer replaces the one before it. Places keep the order they were begun in. ClearScreen
+  // forgets them all; scrolling moves them with their cells.
   void BeginPlace(ScreenPlace place);
   void EndPlace();
   void MarkPlace(ScreenPlace place);
@@ -108,12 +110,17 @@ class Console {
  private:
   void PutCharacter(std::uint8_t character);
   void ScrollPlaces();
-  void AddPlace(const ScreenPlace& place);
+  void AddPlace(const ScreenPlace& place, std::size_t at);
 
   Platform& platform_;
   TextScreen screen_;
   bool functionKeyLine_ = false;
   WaitKind wait_ = WaitKind::AnyKey;
-  std::optional<ScreenPlace> openPlace_;  // between BeginPlace and EndPlace
-  bool openPlaceStarted_ = false;         // its first character is written: its cell is known
+  // The places begun and not yet ended, innermost last.
+  struct OpenPlace {
+    ScreenPlace place;
+    bool started = false;  // its first character is written: its first cell is known
+    std::size_t at = 0;    // where it goes among the screen's places
+  };
+  std::vector<OpenPlace> openPlaces_;
 };

@@ -37,22 +37,27 @@ constexpr std::array<StatusLine, 4> kStatus = {{
 }};
 constexpr std::size_t kSecondValueColumn = 34;
 
-void AppendValue(std::string& text, const StatusValue& value, Units units) {
+// "LABEL = field unit": the template of one value.
+std::string ValueTemplate(const StatusValue& value, Units units) {
   const QuantityInfo& quantity = QuantityOf(value.field);
+  std::string text;
   text.append(value.label).append(" = ").append(quantity.digits.Under(units));
   const std::string_view unit = quantity.unit.Under(units);
   if (!unit.empty()) text.append(" ").append(unit);
+  return text;
 }
 
-// The line's template: its labels and units, and a field of the value's digits for each value.
-std::string StatusTemplate(const StatusLine& line, Units units) {
-  std::string text = "  ";
-  AppendValue(text, line.first, units);
-  if (line.second) {
-    text.resize(std::max(text.size(), kSecondValueColumn - 1), ' ');
-    AppendValue(text, *line.second, units);
-  }
-  return text;
+// One value, a place of the screen with its field inside; gives the template's length.
+std::size_t PrintValue(Console& console, const StatusValue& value, const KartSetup& setup) {
+  const std::string text = ValueTemplate(value, setup.UnitSystem);
+  console.BeginPlace({.kind = PlaceKind::Value});
+  TemplateFormatter formatter(console);
+  formatter.BeginTemplate(text);
+  formatter.MarkNextField({.kind = PlaceKind::Field});
+  formatter.FormatValue(setup.*value.field);
+  formatter.EndTemplate(LineEnd::No);
+  console.EndPlace();
+  return text.size();
 }
 
 constexpr std::array<std::string_view, 10> kMenu = {
@@ -68,13 +73,18 @@ constexpr std::array<std::string_view, 10> kMenu = {
     "",
 };
 
+// Each line as one template would print it: a value wider than its field pushes the rest of the
+// line to the right.
 void PrintStatusLines(Console& console, const KartSetup& setup) {
-  TemplateFormatter formatter(console);
+  constexpr std::string_view kLead = "  ";
   for (const StatusLine& line : kStatus) {
-    formatter.BeginTemplate(StatusTemplate(line, setup.UnitSystem));
-    formatter.FormatValue(setup.*line.first.field);
-    if (line.second) formatter.FormatValue(setup.*line.second->field);
-    formatter.EndTemplate(LineEnd::Yes);
+    console.WriteText(kLead);
+    const std::size_t first = kLead.size() + PrintValue(console, line.first, setup);
+    if (line.second) {
+      console.WriteText(std::string(std::max(first, kSecondValueColumn - 1) - first, ' '));
+      PrintValue(console, *line.second, setup);
+    }
+    console.NewLine();
   }
 }
 

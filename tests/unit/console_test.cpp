@@ -272,6 +272,15 @@ TEST(ScreenPlaces, MarkedWhereTheirCharactersLand) {
          formatter.EndTemplate(LineEnd::Yes);
        },
        {At(Field, 1, 9, 8)}},
+      {"a place holds another, and comes first as it was begun first",
+       [](Console& c) {
+         c.BeginPlace({.kind = Value});
+         c.WriteText("A = ");
+         c.WriteTextAs(Field, "12");
+         c.WriteText(" u");
+         c.EndPlace();
+       },
+       {At(Value, 1, 1, 8), At(Field, 1, 5, 2)}},
       {"a blank field is a place of blanks",
        [](Console& c) {
          TemplateFormatter formatter(c);
