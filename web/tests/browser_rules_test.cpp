@@ -15,6 +15,7 @@
 #include "screens/unit_question.h"
 #include "support/scripted_platform.h"
 #include "web/browser_keys.h"
+#include "web/places_json.h"
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
 
@@ -143,6 +144,33 @@ struct WaitCase {
   std::string keys;
   WaitKind expected;
 };
+
+TEST(PlacesJson, EachPlaceWithItsCellsAndATablesPartsWithTheirRowAndColumn) {
+  const ScreenPlaces places = {
+      {.kind = PlaceKind::Value, .row = 4, .column = 3, .length = 24},
+      {.kind = PlaceKind::Cell,
+       .row = 13,
+       .column = 8,
+       .length = 4,
+       .tableRow = 0,
+       .tableColumn = 11},
+      {.kind = PlaceKind::RowHeading,
+       .row = 17,
+       .column = 2,
+       .length = 3,
+       .tableRow = 4,
+       .current = true},
+      {.kind = PlaceKind::ColumnsTitle, .row = 11, .column = 27, .length = 14},
+  };
+  EXPECT_EQ(PlacesJson(places),
+            R"([{"kind":"value","row":4,"column":3,"length":24},)"
+            R"({"kind":"cell","row":13,"column":8,"length":4,"tableRow":0,"tableColumn":11,)"
+            R"("current":false},)"
+            R"({"kind":"row-heading","row":17,"column":2,"length":3,"tableRow":4,"tableColumn":0,)"
+            R"("current":true},)"
+            R"({"kind":"columns-title","row":11,"column":27,"length":14}])");
+  EXPECT_EQ(PlacesJson({}), "[]");
+}
 
 TEST(WaitKind, FollowsWhatTheProgramWaitsFor) {
   const std::string kAllFive = "i\r150\r2212000\r3333.5\r410\r580\r";
