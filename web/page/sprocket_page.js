@@ -42,7 +42,8 @@ function ended(programError) {
 }
 
 window.SprocketPage = {
-  takeKey: session.takeKey, keyArrived: session.keyArrived, showRow, touchRow, frameDone,
+  takeKey: session.takeKey, keyArrived: session.keyArrived, showRow, touchRow,
+  places() { /* the large print's, which is to read them */ }, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
 
