@@ -93,10 +93,11 @@ done
 
 # --- every limit from there up, without a terminal -----------------------------------------------
 
-# sweep_report MODE FIRST_DONE INTERNAL TOP: one line of figures.
+# sweep_report MODE FIRST_DONE INTERNAL TOP: one line of figures, the sweep having done its work
+# at the last $enough_in_a_row limits.
 sweep_report() {
-  echo "$1: internal error (70) at $3 limits from $lowest KiB; does its work from $2 KiB on" \
-    "(swept to $4 KiB)"
+  echo "$1: internal error (70) at $3 limits; does its work at $2 KiB first, at every limit" \
+    "from $(($4 - (enough_in_a_row - 1) * page_kb)) KiB to $4 KiB"
 }
 
 for name in help version refused data stream; do
