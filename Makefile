@@ -33,10 +33,11 @@ run: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The developer's fast loop: the program, the unit tests and the scenarios, built and run (no
-# end-to-end, browser, install or package tests).
+# The developer's fast loop: the program, the unit tests (the browser's rules and the page's types
+# among them) and the scenarios, built and run (no end-to-end, browser, install or package tests).
 check: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic unit_tests scenario_tests
+	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic unit_tests scenario_tests \
+	  browser_rules_tests
 	@cd $(BUILD) && ctest -j $(JOBS) -L '^(unit|scenario)$$' --output-on-failure >check.log \
 	  && grep 'tests passed' check.log || { cat check.log; exit 1; }
 

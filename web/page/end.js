@@ -1,13 +1,16 @@
 // The end of the program: a line under the grid says so, and its button starts the program again.
 
+import {element} from './dom.js';
 import * as session from './session.js';
 import * as touchKeys from './touch_keys.js';
 
-const endLine = document.getElementById('end-line');
-const endText = document.getElementById('end-text');
-const restartButton = document.getElementById('restart');
+const endLine = element('end-line', HTMLElement);
+const endText = element('end-text', HTMLElement);
+const restartButton = element('restart', HTMLButtonElement);
+/** @type {(() => void) | null} */
 let restart = null;  // resolves the program's wait for the restart button
 
+/** @param {string} programError  empty when the program ended as it should */
 export function ended(programError) {
   session.stop();
   endText.textContent = programError
@@ -17,6 +20,7 @@ export function ended(programError) {
   touchKeys.refresh();
 }
 
+/** @returns {Promise<void>} */
 export function restartPressed() {
   return new Promise((resolve) => (restart = resolve));
 }

@@ -1,12 +1,18 @@
 // What the racer reads when the page cannot work: a missing browser feature, a program that could
 // not be loaded, an exception. Shown in the page, in words, with what to do; never a black page.
 
-const box = document.getElementById('failure');
+import {element} from './dom.js';
+
+const box = element('failure', HTMLElement);
 const kOtherBrowser = 'Open the page in a current browser (Chrome, Edge, Firefox or Safari).';
 const kReload = 'Reload the page; if it happens again, try another browser.';
 let shown = false;
 let programDrawn = false;  // the program's screen is on the grid
 
+/**
+ * @param {string} what
+ * @param {string} advice  what to do
+ */
 function write(what, advice) {
   const heading = document.createElement('strong');
   heading.textContent = what;
@@ -21,10 +27,14 @@ function write(what, advice) {
 // Before the program's first frame there is nothing but an empty grid to show.
 function hideEmptyGrid() {
   if (programDrawn) return;
-  document.getElementById('stage').hidden = true;
-  document.getElementById('links').hidden = true;
+  element('stage', HTMLElement).hidden = true;
+  element('links', HTMLElement).hidden = true;
 }
 
+/**
+ * @param {string} what
+ * @param {string} advice  what to do
+ */
 function show(what, advice) {
   if (shown) return;  // the first failure is the one that explains the rest
   shown = true;
@@ -33,6 +43,10 @@ function show(what, advice) {
 }
 
 // Not a failure of the page: something the racer should know, which a failure replaces.
+/**
+ * @param {string} what
+ * @param {string} advice  what to do
+ */
 export function notice(what, advice) {
   if (!shown) write(what, advice);
 }
@@ -40,6 +54,7 @@ export function notice(what, advice) {
 // What the page needs of the browser, tested rather than assumed; the name of the first one
 // missing, or null.
 function missingFeature() {
+  /** @type {[string, () => boolean][]} */
   const needs = [
     ['WebAssembly', () => typeof WebAssembly === 'object' &&
         typeof WebAssembly.instantiate === 'function'],

@@ -1,6 +1,8 @@
 // The 25 x 80 grid of rows, and its scaling: the whole grid in the window, in its shape, with the
 // touch keys below it or, on a phone held sideways, beside it.
 
+import {element} from './dom.js';
+
 const kRows = 25;
 const kColumns = 80;
 const kLineHeight = 1.2;          // a row's height per pixel of font size (style.css)
@@ -17,13 +19,14 @@ const kProbeSize = 100;           // px of font size the cell width is measured 
 const kFontStep = 0.1;            // px: font sizes are set in these steps
 const kFitAttempts = 12;          // font sizes tried against the rendered grid
 
-export const screen = document.getElementById('screen');
-const stage = document.getElementById('stage');
-const touch = document.getElementById('touch');
-const turnHint = document.getElementById('turn-hint');
-const endLine = document.getElementById('end-line');
-const links = document.getElementById('links');
+export const screen = element('screen', HTMLElement);
+const stage = element('stage', HTMLElement);
+const touch = element('touch', HTMLElement);
+const turnHint = element('turn-hint', HTMLElement);
+const endLine = element('end-line', HTMLElement);
+const links = element('links', HTMLElement);
 
+/** @type {HTMLDivElement[]} */
 export const rows = [];
 for (let r = 0; r < kRows; r++) {
   const row = document.createElement('div');
@@ -33,6 +36,10 @@ for (let r = 0; r < kRows; r++) {
   rows.push(row);
 }
 
+/**
+ * @param {number} row  1 to 25
+ * @param {string} markup
+ */
 export function showRow(row, markup) {
   rows[row - 1].innerHTML = markup;
 }
@@ -50,6 +57,7 @@ function measureCellWidth() {
   return width;
 }
 // Measured again only when the window or the font changes, not for every row of touch keys.
+/** @type {number | null} */
 let measuredCell = null;
 function cellWidth() {
   if (measuredCell === null) measuredCell = measureCellWidth();
@@ -61,10 +69,18 @@ function cellWidth() {
 // grid sized by the measurement at kProbeSize can come out a few pixels too wide. The largest
 // size that fits is found between the first that fits and the last that did not. The page's
 // height is held to the window's unless the grid is at its least height.
+/**
+ * @param {number} size  px of font size predicted
+ * @param {number} gridWidth  px for the rows
+ * @param {number} gridHeight  px for the rows
+ * @param {boolean} holdHeight
+ */
 function fit(size, gridWidth, gridHeight, holdHeight) {
   const root = document.documentElement;
-  const steps = (px) => Math.floor(px / kFontStep + 1e-6);  // font sizes in kFontSteps
-  const apply = (step) => screen.style.setProperty('--cell', (step * kFontStep).toFixed(1) + 'px');
+  // Font sizes are counted in kFontSteps.
+  const steps = (/** @type {number} */ px) => Math.floor(px / kFontStep + 1e-6);
+  const apply = (/** @type {number} */ step) =>
+      screen.style.setProperty('--cell', (step * kFontStep).toFixed(1) + 'px');
   const least = steps(kSmallestCell);
   let step = Math.max(least, steps(size));
   let fits = null;   // the largest size known to fit

@@ -4,6 +4,19 @@
 // ahead, pasted) follows a '~'. Text read back is data: decode() is the one check of it, keys of the
 // program's keyboard only, and at most kMaxKeys of them.
 
+/**
+ * A key press as the program receives it: a character or a key's name, and its modifiers.
+ * @typedef {{key: string, ctrl: boolean, alt: boolean, shift: boolean}} KeyEvent
+ */
+/**
+ * A key press as the page reads it from an event or a touch key: modifiers left out are up.
+ * @typedef {{key: string, ctrl?: boolean, alt?: boolean, shift?: boolean}} RawKey
+ */
+/**
+ * Keys that arrived together (typed ahead, pasted), in order.
+ * @typedef {KeyEvent[]} Batch
+ */
+
 // The most keys the page keeps or reads back in one setup, session or link, whatever their names.
 export const kMaxKeys = 10000;
 const kNames = new Set([
@@ -11,6 +24,7 @@ const kNames = new Set([
   'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Pause', 'Cancel', 'Unidentified',
   'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
 ]);
+/** @type {[('ctrl' | 'alt' | 'shift'), string][]} */
 const kModifiers = [['ctrl', 'Ctrl+'], ['alt', 'Alt+'], ['shift', 'Shift+']];
 const kMarks = new Set(['{', '}', '~']);  // characters written in braces
 // The longest text of one key ('~{Ctrl+Alt+Shift+Unidentified}'): a longer text than kMaxKeys of
@@ -18,24 +32,35 @@ const kMarks = new Set(['{', '}', '~']);  // characters written in braces
 const kLongestKey = 2 + kModifiers.map(([, text]) => text).join('').length +
     Math.max(...[...kNames].map((name) => name.length)) + 1;
 
-// One character (code point) that is not a control code.
+/**
+ * One character (code point) that is not a control code.
+ * @param {unknown} key
+ * @returns {key is string}
+ */
 function isCharacter(key) {
   if (typeof key !== 'string' || key.length === 0 || key.length > 2) return false;
   const characters = [...key];
   if (characters.length !== 1) return false;
-  const code = key.codePointAt(0);
+  const code = /** @type {number} */ (key.codePointAt(0));
   return code >= 0x20 && code !== 0x7f && !(code >= 0xd800 && code <= 0xdfff);
 }
 
 // The event as the program receives it: a character or a name it knows (any other name is the
 // unused key, 'Unidentified'); Shift matters to named keys only.
+/**
+ * @param {RawKey} event
+ * @returns {KeyEvent}
+ */
 export function normalized(event) {
   const character = isCharacter(event.key);
   const key = character || kNames.has(event.key) ? event.key : 'Unidentified';
   return {key, ctrl: !!event.ctrl, alt: !!event.alt, shift: !character && !!event.shift};
 }
 
-// The text of one key; joined, it arrived together with the key before it.
+/**
+ * The text of one key; joined, it arrived together with the key before it.
+ * @param {KeyEvent} event
+ */
 export function token(event, joined = false) {
   const modifiers = kModifiers.filter(([flag]) => event[flag]).map(([, text]) => text).join('');
   const mark = joined ? '~' : '';
@@ -43,14 +68,19 @@ export function token(event, joined = false) {
   return mark + '{' + modifiers + event.key + '}';
 }
 
-// batches: arrays of key events, each array the keys that arrived together.
+/** @param {Batch[]} batches */
 export function encode(batches) {
   return batches.map((batch) => batch.map((event, n) => token(event, n > 0)).join('')).join('');
 }
 
-// The batches of the text, or null when it holds anything but keys, or more than kMaxKeys keys.
+/**
+ * The batches of the text, or null when it holds anything but keys, or more than kMaxKeys keys.
+ * @param {unknown} text
+ * @returns {Batch[] | null}
+ */
 export function decode(text) {
   if (typeof text !== 'string' || text.length > kMaxKeys * kLongestKey) return null;
+  /** @type {Batch[]} */
   const batches = [];
   let keys = 0;
   let joined = false;
@@ -62,6 +92,7 @@ export function decode(text) {
       i++;
       continue;
     }
+    /** @type {KeyEvent} */
     let event;
     if (text[i] === '{') {
       let at = i + 1;
@@ -73,7 +104,8 @@ export function decode(text) {
         }
       }
       // One character ('{}}' is '}'), or a name up to the brace.
-      const first = at < text.length ? String.fromCodePoint(text.codePointAt(at)) : '';
+      const code = text.codePointAt(at);
+      const first = code === undefined ? '' : String.fromCodePoint(code);
       const close = text[at + first.length] === '}' ? at + first.length : text.indexOf('}', at);
       if (close < 0) return null;
       const inner = text.slice(at, close);
@@ -81,7 +113,7 @@ export function decode(text) {
       event.key = inner;
       i = close + 1;
     } else {
-      const character = String.fromCodePoint(text.codePointAt(i));
+      const character = String.fromCodePoint(/** @type {number} */ (text.codePointAt(i)));
       if (!isCharacter(character) || kMarks.has(character)) return null;
       event = {key: character, ctrl: false, alt: false, shift: false};
       i += character.length;

@@ -3,10 +3,11 @@
 // are read from the key's place (e.code), so that they are the same keys on every layout (Ctrl+C
 // on a Cyrillic layout, Option+A on a Mac); characters come from what the key types (e.key).
 
+import {element} from './dom.js';
 import * as session from './session.js';
 
-const typing = document.getElementById('typing');
-const restartButton = document.getElementById('restart');
+const typing = element('typing', HTMLInputElement);
+const restartButton = element('restart', HTMLButtonElement);
 
 // Keys that are no key press of their own, or that belong to the browser or the system.
 const kNotForTheProgram = new Set([
@@ -17,17 +18,24 @@ const kNotForTheProgram = new Set([
 const kSystemPrefixes = ['Audio', 'Media', 'Browser', 'Launch', 'Volume', 'Brightness', 'Zoom'];
 
 // A Mac reloads with Cmd+R, so Ctrl+R is the program's there.
+// (navigator.userAgentData is Chromium's, not yet in the DOM's types.)
+const agentData = /** @type {{userAgentData?: {platform: string}}} */ (navigator).userAgentData;
 const kMac = /Mac|iPhone|iPad|iPod/.test(
-    (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '');
+    (agentData && agentData.platform) || navigator.platform || '');
 
 // The letter of a letter key by its place on the keyboard ('c' for the key KeyC), or null.
+/** @param {KeyboardEvent} e */
 function letterAt(e) {
   const match = /^Key([A-Z])$/.exec(e.code || '');
   if (!match) return null;
   return e.shiftKey ? match[1] : match[1].toLowerCase();
 }
 
-// What the program receives for the event.
+/**
+ * What the program receives for the event.
+ * @param {KeyboardEvent} e
+ * @returns {import('./key_text.js').RawKey}
+ */
 function keyOf(e) {
   let key = e.key;
   // Ctrl or Alt alone with a letter: the letter of the key's place. Both together are AltGr on
@@ -43,6 +51,7 @@ function selectionInPage() {
 
 // The browser's shortcuts that a user needs keep working: reload, zoom, switching tabs, and
 // copying selected text.
+/** @param {KeyboardEvent} e */
 function forTheBrowser(e) {
   if (kNotForTheProgram.has(e.key) || kSystemPrefixes.some((p) => e.key.startsWith(p))) {
     return true;
@@ -68,16 +77,18 @@ window.addEventListener('keydown', (e) => {
 
 // Pasted text arrives together, as typed ahead; a line break is Enter and a tab is Tab, as in
 // stream mode (any other control code is a key that no command uses).
-const kTextKeys = {'\n': 'Enter', '\t': 'Tab'};
+const kTextKeys = new Map([['\n', 'Enter'], ['\t', 'Tab']]);
+/** @param {string} text */
 function pushText(text) {
   for (const character of text.replace(/\r\n?/g, '\n')) {
-    session.push({key: kTextKeys[character] || character});
+    session.push({key: kTextKeys.get(character) || character});
   }
 }
 window.addEventListener('paste', (e) => {
-  if (!session.running || !e.clipboardData) return;
+  const clipboard = /** @type {ClipboardEvent} */ (e).clipboardData;
+  if (!session.running || !clipboard) return;
   e.preventDefault();
-  pushText(e.clipboardData.getData('text/plain'));
+  pushText(clipboard.getData('text/plain'));
 });
 
 // The phone's own keyboard: text arrives as input, not as identified keys.
@@ -95,7 +106,7 @@ function takeTyped() {
   typing.value = '';
 }
 typing.addEventListener('input', (e) => {
-  if (!e.isComposing) takeTyped();
+  if (!/** @type {InputEvent} */ (e).isComposing) takeTyped();
 });
 typing.addEventListener('compositionend', takeTyped);
 

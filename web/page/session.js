@@ -6,13 +6,20 @@
 
 import * as keyText from './key_text.js';
 
+/** @typedef {import('./key_text.js').Batch} Batch */
+/** @typedef {import('./key_text.js').KeyEvent} KeyEvent */
+
 const kStorageKey = 'sprocketmatic-keys';
+/** @type {KeyEvent[]} */
 const queue = [];    // key events not yet taken by the program
+/** @type {(() => void) | null} */
 let wake = null;     // resolves the program's wait for a key
 export let running = true;  // false once the program has ended
+/** @type {Batch[]} */
 let batches = [];    // every key of this run, in the batches they arrived in
 let keyCount = 0;    // the keys in them
 let setupBatches = 0;  // how many of them had arrived when the program last waited at the menu
+/** @type {Batch[]} */
 let replay = [];     // batches still to be fed back, before any new key
 export let replaying = false;  // until the program waits for a new key
 let keeping = true;  // false past the size cap, or where the tab's storage is refused
@@ -47,6 +54,7 @@ function save() {
   }
 }
 
+/** @param {import('./key_text.js').RawKey} raw */
 export function push(raw) {
   if (!running) return;
   const event = keyText.normalized(raw);
@@ -67,15 +75,18 @@ export function push(raw) {
   }
 }
 
+/** @returns {KeyEvent | null} */
 export function takeKey() {
-  return queue.length ? queue.shift() : null;
+  return queue.shift() ?? null;
 }
 
+/** @returns {Promise<void>} */
 export function keyArrived() {
   if (queue.length) return Promise.resolve();
   if (setupShown) setupBatches = batches.length - replay.length;
-  if (replay.length) {
-    for (const event of replay.shift()) queue.push(event);
+  const next = replay.shift();
+  if (next) {
+    queue.push(...next);
     return Promise.resolve();
   }
   replaying = false;
@@ -85,6 +96,7 @@ export function keyArrived() {
 
 // Batches read back (from the tab's storage or a link) for a fresh program, before its first
 // frame; they count as keys of this run.
+/** @param {Batch[]} keys */
 export function resume(keys) {
   replay = keys.map((batch) => batch.slice());
   replaying = replay.length > 0;
@@ -96,9 +108,11 @@ export function resume(keys) {
 // A reload, a step back or forward, or a tab the browser discarded and restored comes back to the
 // session; a new visit (an address typed or opened) starts afresh.
 function comingBack() {
-  if (document.wasDiscarded) return true;
+  // Chromium's, not yet in the DOM's types.
+  if (/** @type {{wasDiscarded?: boolean}} */ (document).wasDiscarded) return true;
   const entries = performance.getEntriesByType ? performance.getEntriesByType('navigation') : [];
-  return entries.length === 0 || entries[0].type !== 'navigate';
+  const navigation = /** @type {PerformanceNavigationTiming | undefined} */ (entries[0]);
+  return navigation === undefined || navigation.type !== 'navigate';
 }
 
 export function storedKeys() {
@@ -151,6 +165,7 @@ export function setupKeys() {
 
 // Whether the row of keys the program asked for says that the whole setup is on the screen (the
 // menu).
+/** @param {boolean} shown */
 export function showingSetup(shown) {
   setupShown = shown;
 }

@@ -2,13 +2,14 @@
 // the page replays them as after a reload, so that both see the same screen. Offered at the menu
 // and after the end.
 
+import {element} from './dom.js';
 import * as keyText from './key_text.js';
 import * as session from './session.js';
 
 const kPrefix = '#keys=';
-const links = document.getElementById('links');
-const share = document.getElementById('share');
-const note = document.getElementById('share-note');
+const links = element('links', HTMLElement);
+const share = element('share', HTMLAnchorElement);
+const note = element('share-note', HTMLElement);
 
 function link() {
   const base = location.href.split('#')[0];

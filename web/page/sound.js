@@ -7,6 +7,7 @@ const kFlashMs = 150;
 const kToneHz = 800;
 const kToneSeconds = 0.12;
 const kVolume = 0.05;
+/** @type {AudioContext | null} */
 let audio = null;
 
 export function bell() {

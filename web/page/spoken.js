@@ -3,22 +3,27 @@
 // being asked; otherwise the rows that changed: the prompt and the answer line, a message
 // ("Redo from start"), a solved value.
 
+import {element} from './dom.js';
 import * as grid from './grid.js';
 
 const kNewScreenRows = 12;  // this many rows changed at once: another screen
 const kHeadingRows = 2;
 const kMostLines = 4;
-const live = document.getElementById('spoken');
+const live = element('spoken', HTMLElement);
+/** @type {Set<number>} */
 const changed = new Set();
 
+/** @param {number} row  1 to 25 */
 function rowText(row) {
-  return grid.rows[row - 1].textContent.replace(/\s+/g, ' ').trim();
+  return (grid.rows[row - 1].textContent ?? '').replace(/\s+/g, ' ').trim();
 }
 // A row worth reading: one with a letter or a digit, not a border or a blank.
+/** @param {string} text */
 function readable(text) {
   return /[A-Za-z0-9]/.test(text);
 }
 
+/** @param {number} row  1 to 25 */
 export function rowChanged(row) {
   changed.add(row);
 }
@@ -30,7 +35,8 @@ export function frameShown() {
   let lines;
   if (numbers.length >= kNewScreenRows) {
     const cursor = grid.screen.querySelector('.cur');
-    const cursorRow = cursor ? grid.rows.indexOf(cursor.parentElement) + 1 : 0;
+    const cursorRow =
+        cursor ? grid.rows.indexOf(/** @type {HTMLDivElement} */ (cursor.parentElement)) + 1 : 0;
     // The first rows of the new screen that changed (a banner that stays is not news).
     const heading = numbers.filter((row) => readable(rowText(row))).slice(0, kHeadingRows);
     if (cursorRow && !heading.includes(cursorRow)) heading.push(cursorRow);

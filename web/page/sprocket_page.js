@@ -16,13 +16,18 @@ import * as share from './share.js';
 import * as end from './end.js';
 import './offline.js';
 
+/**
+ * @param {number} row  1 to 25
+ * @param {string} markup  the row's cells as the page's markup
+ */
 function showRow(row, markup) {
   grid.showRow(row, markup);
   spoken.rowChanged(row);
 }
 
-// The JSON of the row of touch keys: {name, layout, setup, groups}.
+/** @param {string} json  the row of touch keys for what the program waits for */
 function touchRow(json) {
+  /** @type {import('./touch_keys.js').TouchRow} */
   const row = JSON.parse(json);
   session.showingSetup(row.setup);
   touchKeys.show(row);
@@ -36,16 +41,33 @@ function frameDone() {
   if (!session.moreToReplay()) spoken.frameShown();
 }
 
+/** @param {string} programError  empty when the program ended as it should */
 function ended(programError) {
   end.ended(programError);
   share.update();
 }
 
-window.SprocketPage = {
+/**
+ * What the program calls (web/browser_platform.cpp), as the global SprocketPage.
+ * @typedef {{
+ *   takeKey: () => import('./key_text.js').KeyEvent | null,
+ *   keyArrived: () => Promise<void>,
+ *   showRow: (row: number, markup: string) => void,
+ *   touchRow: (json: string) => void,
+ *   places: (json: string) => void,
+ *   frameDone: () => void,
+ *   bell: () => void,
+ *   ended: (programError: string) => void,
+ *   restartPressed: () => Promise<void>,
+ * }} ProgramInterface
+ */
+/** @type {ProgramInterface} */
+export const programInterface = {
   takeKey: session.takeKey, keyArrived: session.keyArrived, showRow, touchRow,
   places() { /* the large print's, which is to read them */ }, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
+Object.assign(window, {SprocketPage: programInterface});
 
 const linked = share.keysOfLink();
 if (linked === false) {

@@ -2,15 +2,28 @@
 // side), shown on a touch screen. They act without taking the focus, so that the phone's own
 // keyboard stays open while they are tapped.
 
+import {element} from './dom.js';
 import * as grid from './grid.js';
 import * as keyboard from './keyboard.js';
 import * as session from './session.js';
 
-const touch = document.getElementById('touch');
+/**
+ * A touch key: what it shows, the key it sends ('' for the key that opens the phone's keyboard)
+ * and what it does, in words.
+ * @typedef {{label: string, key: string, words: string}} TouchKey
+ */
+/**
+ * A row of touch keys, as the program sends it for what it waits for: its name, its layout, whether
+ * the whole setup is on the screen (the menu), and its groups of keys.
+ * @typedef {{name: string, layout: string, setup: boolean, groups: TouchKey[][]}} TouchRow
+ */
+
+const touch = element('touch', HTMLElement);
 const kGroupClasses = ['main', 'editing'];
 
 export let rowShown = '';  // the name of the row shown ('' before the first frame)
 
+/** @param {TouchKey} k */
 function button(k) {
   const b = document.createElement('button');
   b.type = 'button';
@@ -28,7 +41,7 @@ function button(k) {
   return b;
 }
 
-// The row: {name, layout, groups: [[{label, key, words}, ...], ...]}.
+/** @param {TouchRow} row */
 export function show(row) {
   rowShown = row.name;
   touch.dataset.layout = row.layout;
@@ -45,6 +58,7 @@ export function show(row) {
 
 const coarsePointer = window.matchMedia('(pointer: coarse)');
 let wanted = false;  // a touch screen: the keys show whenever the program runs
+/** @param {boolean} on */
 function use(on) {
   wanted = on;
   touch.hidden = !on || !session.running;

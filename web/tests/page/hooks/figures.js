@@ -9,14 +9,22 @@ const kKeptKeys = 1000;  // the latest keys are enough
 const timed = new URLSearchParams(location.search).has('figures');
 export const stats = {bells: 0, keyToFrame: [], keyToPaint: []};
 let firstFrame = true;
+/** @type {number | null} */
 let keyTime = null;  // when the program took the first key not yet shown
 
+/**
+ * @param {number[]} figures
+ * @param {number} value  ms
+ */
 function record(figures, value) {
   if (figures.length >= kKeptKeys) figures.shift();
   figures.push(value);
 }
 
-// Wraps the functions of page (the page's SprocketPage) that the figures are taken at.
+/**
+ * Wraps the functions of page (the page's SprocketPage) that the figures are taken at.
+ * @param {import('../../../page/sprocket_page.js').ProgramInterface} page
+ */
 export function watch(page) {
   const {takeKey, keyArrived, frameDone, bell, ended} = page;
   page.takeKey = () => {
@@ -45,7 +53,7 @@ export function watch(page) {
     stats.bells++;
     bell();
   };
-  page.ended = (programError) => {
+  page.ended = (/** @type {string} */ programError) => {
     keyTime = null;
     ended(programError);
   };

@@ -2,14 +2,13 @@
 // the shipped page, and on its SprocketPage what they watch it by: whether the program is idle,
 // the figures, the row of touch keys shown; and keys as text (PageKeyText).
 
-import '../../../page/sprocket_page.js';
+import {programInterface as page} from '../../../page/sprocket_page.js';
 import * as end from '../../../page/end.js';
 import * as keyText from '../../../page/key_text.js';
 import * as session from '../../../page/session.js';
 import * as touchKeys from '../../../page/touch_keys.js';
 import * as figures from './figures.js';
 
-const page = window.SprocketPage;
 figures.watch(page);
 Object.assign(page, {
   // The program waits for a key and none is queued, or it has ended.
@@ -17,4 +16,4 @@ Object.assign(page, {
   stats: figures.stats,
 });
 Object.defineProperty(page, 'touchKeys', {get: () => touchKeys.rowShown});
-window.PageKeyText = keyText;
+Object.assign(window, {PageKeyText: keyText});
