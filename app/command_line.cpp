@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/data_command.h"
+#include "app/data_help.h"
 #include "app/menu_keys.h"
 #include "app/version.h"
 #include "platform/program_name.h"

@@ -6,168 +6,226 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/data_formats.h"
+#include "app/data_document.h"
+#include "app/data_help.h"
 #include "app/data_options.h"
+#include "app/data_print.h"
+#include "app/data_svg.h"
 #include "console/field_format.h"
+#include "gearing/answerable.h"
 #include "gearing/gearing.h"
 #include "gearing/quantities.h"
 #include "platform/program_name.h"
 
 namespace {
 
-std::string_view UnitOf(const QuantityInfo& quantity, Units units) {
-  return quantity.unit.Under(units);
-}
+const QuantityInfo& NameOf(Single KartSetup::*field) { return QuantityOf(field); }
 
-std::string UnitsName(Units units) {
-  return JsonString(units == Units::Metric ? "metric" : "imperial");
+// The unit word; under no unit system only a unit that is the same in both.
+std::string_view UnitOf(const QuantityInfo& quantity, Units units) {
+  if (units == Units::Unset && !quantity.unit.SameInBoth()) return "";
+  return quantity.unit.Under(units);
 }
 
 // The numeric field of a field text of the quantities' table ("##.##").
 NumericField FieldOf(std::string_view digits) { return FieldAt(digits, 0); }
 
 // A value with the digits the main screen shows it with.
-std::string Digits(const KartSetup& setup, const QuantityInfo& quantity) {
-  return FieldDigits(setup.*quantity.field, FieldOf(quantity.digits.Under(setup.UnitSystem)));
+std::string Digits(const KartSetup& setup, Single KartSetup::*field) {
+  const QuantityInfo& quantity = QuantityOf(field);
+  return FieldDigits(setup.*field, FieldOf(quantity.digits.Under(setup.UnitSystem)));
 }
 
-std::string Digits(const TableCell& cell, NumericField field) {
-  return cell ? FieldDigits(*cell, field) : "";
-}
-
-std::vector<std::pair<std::string, std::string>> SetupMembers(
-    const KartSetup& setup, std::span<const QuantityInfo> quantities) {
-  std::vector<std::pair<std::string, std::string>> members;
-  for (const QuantityInfo& quantity : quantities) {
-    members.emplace_back(quantity.name, Digits(setup, quantity));
+// "driven_teeth" as a racer says it: "the driven teeth".
+std::string Spoken(std::string_view name) {
+  std::string words = "the " + std::string(name);
+  for (char& c : words) {
+    if (c == '_') c = ' ';
   }
-  return members;
+  return words;
 }
 
-std::string Render(const TextTable& table, DataFormat format) {
-  return format == DataFormat::Csv ? AsCsv(table) : AsText(table);
+// ---- what cannot be answered, in a racer's words
+
+std::string Listed(const std::vector<Quantity>& quantities, std::string_view last) {
+  std::string list;
+  for (std::size_t i = 0; i < quantities.size(); ++i) {
+    if (i > 0) list += i + 1 == quantities.size() ? " " + std::string(last) + " " : ", ";
+    list += OptionNameOf(quantities[i]);
+  }
+  return list;
 }
 
-// ---- solve
-
-DataOutcome Solve(const DataRequest& request) {
-  const Solution solution = SolveMissingValue(request.setup);
-  const std::string_view missing =
-      solution.missing ? QuantityOf(InputField(*solution.missing)).name : "";
-  if (solution.status != SolveStatus::Solved) {
-    return {kUnsolvableStatus, "",
-            std::string(kProgramName) + " solve: " + std::string(missing) +
-                " cannot be solved: the result is beyond the single-precision range\n"};
+std::string Unanswerable(const Answerability& answer) {
+  switch (answer.verdict) {
+    case Verdict::Answerable:
+      break;
+    case Verdict::NeedsUnits:
+      if (answer.calculateFirst) {
+        return "needs --imperial or --metric to calculate " +
+               Spoken(NameOf(InputField(*answer.calculateFirst)).name);
+      }
+      return "needs --imperial or --metric: the engine rpm of a cell depends on them";
+    case Verdict::NeedsValues:
+      if (answer.more == 1) {
+        return "needs four of the five values to calculate the fifth: give one more, " +
+               Listed(answer.missing, "or");
+      }
+      return "needs four of the five values to calculate the fifth: give " +
+             std::to_string(answer.more) + " more of " + Listed(answer.missing, "and");
+    case Verdict::NeedsTeeth:
+      if (answer.more == 2) return "needs --driver and --driven";
+      return "needs " + Listed(answer.missing, "and") +
+             ", or four of the five values and --imperial or --metric to calculate it";
+    case Verdict::AllGiven:
+      return "all five values are given: leave out the one to be calculated";
   }
-  const KartSetup& setup = solution.setup;
-  if (request.format == DataFormat::Json) {
-    return {0,
-            JsonDocument({{"command", JsonString("solve")},
-                          {"units", UnitsName(setup.UnitSystem)},
-                          {"calculated", JsonString(missing)},
-                          {"setup", JsonObject(SetupMembers(setup, kQuantities))}}),
-            ""};
-  }
-  TextTable table{{"quantity", "value", "unit", "source"}, {}, {true, false, true, true}};
-  for (std::size_t i = 0; i < kQuantities.size(); ++i) {
-    const QuantityInfo& quantity = kQuantities[i];
-    const std::string_view source = i >= kInputCount           ? "derived"
-                                    : quantity.name == missing ? "calculated"
-                                                               : "given";
-    table.rows.push_back({std::string(quantity.name), Digits(setup, quantity),
-                          std::string(UnitOf(quantity, setup.UnitSystem)), std::string(source)});
-  }
-  return {0, Render(table, request.format), ""};
+  return "";
 }
 
-// ---- the tables
+Request RequestOf(DataCommand command) {
+  switch (command) {
+    case DataCommand::Solve:
+      return Request::Solve;
+    case DataCommand::SpeedTable:
+      return Request::SpeedTable;
+    case DataCommand::RatioChart:
+      return Request::RatioChart;
+  }
+  return Request::Solve;
+}
 
-// What a table's columns, rows and cells are, for its header and its JSON.
-struct TableKind {
-  std::string_view command;
-  std::string corner;  // the header's first cell: rows \ columns (cells)
-  const QuantityInfo& column;
-  const QuantityInfo& row;
-  std::string_view cell;
-  std::string_view cellUnit;  // "" for none
+// ---- the document every format prints
+
+struct Answer {
+  KartSetup setup;  // the setup with the missing value calculated
+  std::optional<Quantity> calculated;
 };
 
-DataOutcome PrintTable(const DataRequest& request, const GearTable& table, const TableKind& kind,
-                       TableDigits digits, std::string unitsMember,
-                       std::span<const QuantityInfo> setupQuantities) {
-  const NumericField columnField = FieldOf(digits.column);
-  const NumericField rowField = FieldOf(digits.row);
-  const NumericField cellField = FieldOf(digits.cell);
-  std::vector<std::string> columns;
-  for (Single column : table.columns) columns.push_back(FieldDigits(column, columnField));
-  const auto cellsOf = [&](const TableRow& row) {
-    std::vector<std::string> cells;
-    for (const TableCell& cell : row.cells) cells.push_back(Digits(cell, cellField));
-    return cells;
-  };
-  if (request.format == DataFormat::Json) {
-    const auto unitOf = [&](const QuantityInfo& quantity) {
-      return JsonString(UnitOf(quantity, request.setup.UnitSystem));
-    };
-    std::vector<std::string> rows;
-    for (const TableRow& row : table.rows) {
-      std::vector<std::string> cells;
-      for (const std::string& cell : cellsOf(row)) cells.push_back(JsonNumber(cell));
-      rows.push_back(
-          JsonObject({{"teeth", FieldDigits(row.teeth, rowField)}, {"cells", JsonArray(cells)}}));
+DataDocument DocumentOf(std::string_view command, const Answer& answer) {
+  DataDocument document;
+  document.command = command;
+  const Units units = answer.setup.UnitSystem;
+  document.units = units == Units::Metric ? "metric" : units == Units::Imperial ? "imperial" : "";
+  const std::string calculated =
+      answer.calculated ? std::string(NameOf(InputField(*answer.calculated)).name) : "";
+  document.calculated = calculated;
+  for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+    const QuantityInfo& quantity = kQuantities[i];
+    DataValue value{std::string(quantity.name), "", std::string(UnitOf(quantity, units)), ""};
+    if (answer.setup.*quantity.field != 0) {
+      value.digits = Digits(answer.setup, quantity.field);
+      value.source = i >= kInputCount           ? "derived"
+                     : value.name == calculated ? "calculated"
+                                                : "given";
     }
-    return {
-        0,
-        JsonDocument(
-            {{"command", JsonString(kind.command)},
-             {"units", std::move(unitsMember)},
-             {"setup", JsonObject(SetupMembers(request.setup, setupQuantities))},
-             {"column", JsonObject({{"quantity", JsonString(kind.column.name)},
-                                    {"unit", unitOf(kind.column)}})},
-             {"row",
-              JsonObject({{"quantity", JsonString(kind.row.name)}, {"unit", unitOf(kind.row)}})},
-             {"cell",
-              JsonObject({{"quantity", JsonString(kind.cell)},
-                          {"unit", kind.cellUnit.empty() ? "null" : JsonString(kind.cellUnit)}})},
-             {"columns", JsonArray(columns)},
-             {"rows", JsonArrayOfLines(rows, "  ")}}),
-        ""};
+    document.setup.push_back(std::move(value));
   }
-  TextTable text;
-  text.header.push_back(kind.corner);
-  text.header.insert(text.header.end(), columns.begin(), columns.end());
-  for (const TableRow& row : table.rows) {
-    std::vector<std::string> line{FieldDigits(row.teeth, rowField)};
-    const std::vector<std::string> cells = cellsOf(row);
-    line.insert(line.end(), cells.begin(), cells.end());
-    text.rows.push_back(std::move(line));
-  }
-  return {0, Render(text, request.format), ""};
+  return document;
 }
 
-DataOutcome SpeedTableOf(const DataRequest& request) {
-  const std::optional<GearTable> table = SpeedTable(request.setup);
-  if (!table) return {kUsageStatus, "", std::string(kProgramName) + " speed-table: no table\n"};
-  const QuantityInfo& speed = QuantityOf(&KartSetup::TopSpeed);
-  const std::string unit(UnitOf(speed, request.setup.UnitSystem));
-  const TableKind kind{"speed-table",  "driven\\" + unit + " (rpm/10)",
-                       speed,          QuantityOf(&KartSetup::DrivenTeeth),
-                       "engine_speed", "rpm/10"};
-  return PrintTable(request, *table, kind, kSpeedTableDigits, UnitsName(request.setup.UnitSystem),
-                    std::span(kQuantities).first(kInputCount));
+// The table's digits: the screen's headings and cells, the speed table's cells times ten (the
+// screen's whole tens of rpm written out as rpm, so nothing is rounded anew).
+DataTable TableOf(const GearTable& table, TableDigits fields, DataAxis column, DataAxis row,
+                  DataAxis cell, bool timesTen) {
+  DataTable data{std::move(column), std::move(row), std::move(cell), {}, {}};
+  for (Single heading : table.columns) {
+    data.columns.push_back(FieldDigits(heading, FieldOf(fields.column)));
+  }
+  for (const TableRow& tableRow : table.rows) {
+    DataTable::Row& out = data.rows.emplace_back();
+    out.heading = FieldDigits(tableRow.teeth, FieldOf(fields.row));
+    for (const TableCell& value : tableRow.cells) {
+      std::string digits = value ? FieldDigits(*value, FieldOf(fields.cell)) : "";
+      if (timesTen && !digits.empty() && digits != "0") digits += "0";
+      out.cells.push_back(std::move(digits));
+    }
+  }
+  return data;
 }
 
-DataOutcome RatioChartOf(const DataRequest& request) {
-  const std::optional<GearTable> chart = RatioChart(request.setup, request.size);
-  if (!chart) return {kUsageStatus, "", std::string(kProgramName) + " ratio-chart: no chart\n"};
-  const TableKind kind{"ratio-chart",
-                       "driver\\driven (ratio)",
-                       QuantityOf(&KartSetup::DrivenTeeth),
-                       QuantityOf(&KartSetup::DriverTeeth),
-                       "gear_ratio",
-                       ""};
-  return PrintTable(request, *chart, kind, kRatioChartDigits, "null",
-                    std::span(kQuantities).subspan(3, 2));
+std::string Printed(const DataDocument& document, const DataRequest& request) {
+  switch (request.format) {
+    case DataFormat::Text:
+      return AsText(document, request.layout);
+    case DataFormat::Csv:
+      return AsCsv(document, request.layout, request.lineEnd);
+    case DataFormat::Json:
+      return AsJson(document);
+    case DataFormat::Svg:
+      return AsSvg(document);
+  }
+  return "";
+}
+
+// A line for standard error, from the subcommand.
+std::string Said(const DataRequest& request, const std::string& words) {
+  return std::string(kProgramName) + " " + std::string(NameOf(request.command)) + ": " + words +
+         "\n";
+}
+
+DataOutcome Run(const DataRequest& request) {
+  const Answerability answerability = CanAnswer(RequestOf(request.command), request.setup);
+  if (answerability.verdict != Verdict::Answerable) {
+    return {kUsageStatus, "",
+            Said(request, Unanswerable(answerability)) + "Try '" + std::string(kProgramName) + " " +
+                std::string(NameOf(request.command)) + " --help'.\n"};
+  }
+  std::string notes;
+  for (const std::string& note : request.notes) notes += Said(request, "note: " + note);
+
+  Answer answer{request.setup, std::nullopt};
+  UpdateDerived(answer.setup);
+  if (answerability.calculateFirst) {
+    const Solution solution = SolveMissingValue(request.setup);
+    const Quantity missing = *answerability.calculateFirst;
+    const std::string spoken = Spoken(NameOf(InputField(missing)).name);
+    if (solution.status != SolveStatus::Solved) {
+      return {kUnsolvableStatus, "", notes + Said(request, spoken + " is too large to calculate")};
+    }
+    const Single value = solution.setup.*InputField(missing);
+    if (!IsPossible(missing, value)) {
+      const QuantityInfo& name = NameOf(InputField(missing));
+      return {kUnsolvableStatus, "",
+              notes + Said(request, spoken + " works out at " + Digits(solution.setup, name.field) +
+                                        " " + std::string(UnitOf(name, solution.setup.UnitSystem)) +
+                                        ", which no kart has: check the values given")};
+    }
+    answer = {solution.setup, missing};
+    if (request.command != DataCommand::Solve) {
+      notes +=
+          Said(request,
+               "calculated " + spoken + " first: " + Digits(answer.setup, InputField(missing)) +
+                   " " + std::string(UnitOf(NameOf(InputField(missing)), answer.setup.UnitSystem)));
+    }
+  }
+
+  DataDocument document = DocumentOf(NameOf(request.command), answer);
+  if (request.command != DataCommand::Solve) {
+    const bool speedTable = request.command == DataCommand::SpeedTable;
+    const ChartSize defaults = speedTable ? kSpeedTableSize : kRatioChartSize;
+    const ChartSize size{request.rows.value_or(defaults.rows),
+                         request.columns.value_or(defaults.columns)};
+    std::optional<GearTable> table =
+        speedTable ? SpeedTable(answer.setup, size) : RatioChart(answer.setup, size);
+    if (!table) return {kUsageStatus, "", notes + Said(request, "no table")};
+    const LeftOut leftOut = KeepPossible(*table);
+    if (leftOut.rows > 0) {
+      notes +=
+          Said(request, "note: " + std::to_string(leftOut.rows) + " rows below 1 tooth left out");
+    }
+    if (leftOut.columns > 0) {
+      notes += Said(request, "note: " + std::to_string(leftOut.columns) +
+                                 (speedTable ? " columns of 0 speed or less left out"
+                                             : " columns below 1 tooth left out"));
+    }
+    const std::string speedUnit(UnitOf(NameOf(&KartSetup::TopSpeed), answer.setup.UnitSystem));
+    document.table = speedTable ? TableOf(*table, kSpeedTableDigits, {"kart_speed", speedUnit},
+                                          {"driven_teeth", "teeth"}, {"engine_rpm", "rpm"}, true)
+                                : TableOf(*table, kRatioChartDigits, {"driven_teeth", "teeth"},
+                                          {"driver_teeth", "teeth"}, {"gear_ratio", ""}, false);
+  }
+  return {0, Printed(document, request), notes};
 }
 
 }  // namespace
@@ -183,30 +241,9 @@ DataOutcome RunDataCommand(std::span<const std::string_view> arguments) {
     const std::string name(kProgramName);
     return {kUsageStatus, "",
             name + " " + std::string(NameOf(*command)) + ": " + parsed.refusal + "\nTry '" + name +
-                " --help'.\n"};
+                " " + std::string(NameOf(*command)) + " --help'.\n"};
   }
   const DataRequest& request = *parsed.request;
-  if (request.help) return {0, HelpText(), "", "the help"};
-  switch (request.command) {
-    case DataCommand::Solve:
-      return Solve(request);
-    case DataCommand::SpeedTable:
-      return SpeedTableOf(request);
-    case DataCommand::RatioChart:
-      return RatioChartOf(request);
-  }
-  return {kUsageStatus, "", ""};
-}
-
-std::string DataCommandsHelp() {
-  return R"(Data out: the same numbers as text, CSV or JSON, for a script or a spreadsheet:
-  sprocketmatic solve (--imperial | --metric) four of:
-        --speed V --rpm N --tire C --driver T --driven T
-  sprocketmatic speed-table (--imperial | --metric) four of the five
-  sprocketmatic ratio-chart --driver T --driven T [--rows N] [--columns N]
-  --format text|csv|json (default text); --tire-diameter D instead of --tire
-  (the circumference is pi x D); --rows and --columns from 1 to 99 (7 x 12).
-  Values are read as answers typed at the keyboard are; 0 is not given.
-  Status 1: the value cannot be solved; 2: a command line it does not take.
-)";
+  if (request.help) return {0, DataCommandHelp(request.command), "", "the help"};
+  return Run(request);
 }

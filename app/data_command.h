@@ -1,7 +1,7 @@
 #pragma once
 // The data subcommands: solve, speed-table and ratio-chart print the gearing rules' values for a
-// setup given on the command line, as aligned text, CSV or JSON, with the digits the screens show
-// (nothing widened or marked), for a script, a spreadsheet or a printed chart.
+// setup given on the command line, as aligned text, CSV, JSON or an SVG picture, with the digits
+// the screens show (nothing widened or marked), for a script, a spreadsheet or the trailer wall.
 
 #include <span>
 #include <string>
@@ -22,6 +22,3 @@ bool IsDataCommand(std::string_view argument);
 
 // Runs the subcommand that arguments[0] names with the options after it.
 DataOutcome RunDataCommand(std::span<const std::string_view> arguments);
-
-// The part of --help that shows the data subcommands.
-std::string DataCommandsHelp();

@@ -31,12 +31,25 @@ std::string CsvField(const std::string& cell) {
   return quoted + "\"";
 }
 
-void AppendCsvRow(std::string& text, const std::vector<std::string>& row) {
+void AppendCsvRow(std::string& text, const std::vector<std::string>& row, LineEnd lineEnd) {
   for (std::size_t column = 0; column < row.size(); ++column) {
     if (column > 0) text += ',';
     text += CsvField(row[column]);
   }
-  text += "\r\n";
+  text += lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+}
+
+// The items between the brackets one a line, indented one step more than the closing bracket.
+std::string OneALine(std::string_view open, const std::vector<std::string>& items,
+                     std::string_view close, std::string_view indent) {
+  std::string json(open);
+  if (items.empty()) return json + std::string(close);
+  json += "\n";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    json += std::string(indent) + "  " + items[i];
+    json += i + 1 < items.size() ? ",\n" : "\n";
+  }
+  return json + std::string(indent) + std::string(close);
 }
 
 }  // namespace
@@ -57,10 +70,10 @@ std::string AsText(const TextTable& table) {
   return text;
 }
 
-std::string AsCsv(const TextTable& table) {
+std::string AsCsv(const TextTable& table, LineEnd lineEnd) {
   std::string text;
-  AppendCsvRow(text, table.header);
-  for (const auto& row : table.rows) AppendCsvRow(text, row);
+  AppendCsvRow(text, table.header, lineEnd);
+  for (const auto& row : table.rows) AppendCsvRow(text, row, lineEnd);
   return text;
 }
 
@@ -83,20 +96,16 @@ std::string JsonArray(const std::vector<std::string>& values) {
 }
 
 std::string JsonDocument(const std::vector<std::pair<std::string, std::string>>& members) {
-  std::string json = "{\n";
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    json += "  " + JsonString(members[i].first) + ": " + members[i].second;
-    json += i + 1 < members.size() ? ",\n" : "\n";
-  }
-  return json + "}\n";
+  return JsonObjectOfLines(members, "") + "\n";
 }
 
 std::string JsonArrayOfLines(const std::vector<std::string>& values, std::string_view indent) {
-  if (values.empty()) return "[]";
-  std::string json = "[\n";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    json += std::string(indent) + "  " + values[i];
-    json += i + 1 < values.size() ? ",\n" : "\n";
-  }
-  return json + std::string(indent) + "]";
+  return OneALine("[", values, "]", indent);
+}
+
+std::string JsonObjectOfLines(const std::vector<std::pair<std::string, std::string>>& members,
+                              std::string_view indent) {
+  std::vector<std::string> lines;
+  for (const auto& [name, value] : members) lines.push_back(JsonString(name) + ": " + value);
+  return OneALine("{", lines, "}", indent);
 }

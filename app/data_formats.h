@@ -19,8 +19,11 @@ struct TextTable {
 // Each column as wide as its widest cell, two blanks between columns, no trailing blanks, LF ends.
 std::string AsText(const TextTable& table);
 
-// RFC 4180: CRLF line ends, a field quoted only when it holds a comma, a quote or a line end.
-std::string AsCsv(const TextTable& table);
+// How a CSV record ends: LF, as the Unix tools that read CSV expect, or CR LF, as RFC 4180 has it.
+enum class LineEnd { Lf, CrLf };
+
+// RFC 4180's fields: a field quoted only when it holds a comma, a quote or a line end.
+std::string AsCsv(const TextTable& table, LineEnd lineEnd);
 
 // JSON pieces. A value is JSON text already: a number's digits, null, a string, an object.
 inline std::string JsonNumber(const std::string& digits) {
@@ -33,3 +36,5 @@ std::string JsonArray(const std::vector<std::string>& values);
 // The top-level object: one member a line, and an array of objects one element a line.
 std::string JsonDocument(const std::vector<std::pair<std::string, std::string>>& members);
 std::string JsonArrayOfLines(const std::vector<std::string>& values, std::string_view indent);
+std::string JsonObjectOfLines(const std::vector<std::pair<std::string, std::string>>& members,
+                              std::string_view indent);

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "gearing/answerable.h"
 #include "numbers/number_parse.h"
 #include "text/printable_text.h"
 
@@ -22,42 +23,43 @@ enum class Option {
   Rows,
   Columns,
   Format,
+  Layout,
+  Crlf,
   Help,
 };
 
-// Which subcommands take an option, as bits of 1 << DataCommand.
-constexpr unsigned Bit(DataCommand command) { return 1U << static_cast<unsigned>(command); }
-constexpr unsigned kSolve = Bit(DataCommand::Solve);
-constexpr unsigned kSpeedTable = Bit(DataCommand::SpeedTable);
-constexpr unsigned kRatioChart = Bit(DataCommand::RatioChart);
-constexpr unsigned kAll = kSolve | kSpeedTable | kRatioChart;
-
 struct OptionSpec {
-  std::string_view name;
+  DataOptionName name;
   Option option;
-  bool takesValue;
-  unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 13> kOptions = {{
-    {"--imperial", Option::Imperial, false, kSolve | kSpeedTable},
-    {"--metric", Option::Metric, false, kSolve | kSpeedTable},
-    {"--speed", Option::Speed, true, kSolve | kSpeedTable},
-    {"--rpm", Option::Rpm, true, kSolve | kSpeedTable},
-    {"--tire", Option::Tire, true, kSolve | kSpeedTable},
-    {"--tire-diameter", Option::TireDiameter, true, kSolve | kSpeedTable},
-    {"--driver", Option::Driver, true, kAll},
-    {"--driven", Option::Driven, true, kAll},
-    {"--rows", Option::Rows, true, kRatioChart},
-    {"--columns", Option::Columns, true, kRatioChart},
-    {"--format", Option::Format, true, kAll},
-    {"--help", Option::Help, false, kAll},
-    {"-h", Option::Help, false, kAll},
+constexpr std::array<OptionSpec, 15> kOptions = {{
+    {{"--imperial", ""}, Option::Imperial},
+    {{"--metric", ""}, Option::Metric},
+    {{"--speed", "V"}, Option::Speed},
+    {{"--rpm", "N"}, Option::Rpm},
+    {{"--tire", "C"}, Option::Tire},
+    {{"--tire-diameter", "D"}, Option::TireDiameter},
+    {{"--driver", "T"}, Option::Driver},
+    {{"--driven", "T"}, Option::Driven},
+    {{"--rows", "N"}, Option::Rows},
+    {{"--columns", "N"}, Option::Columns},
+    {{"--format", "F"}, Option::Format},
+    {{"--layout", "L"}, Option::Layout},
+    {{"--crlf", ""}, Option::Crlf},
+    {{"--help", ""}, Option::Help},
+    {{"-h", ""}, Option::Help},
 }};
 
-const OptionSpec* FindOption(std::string_view name, DataCommand command) {
+constexpr std::array<DataOptionName, kOptions.size()> kOptionNames = [] {
+  std::array<DataOptionName, kOptions.size()> names{};
+  for (std::size_t i = 0; i < kOptions.size(); ++i) names[i] = kOptions[i].name;
+  return names;
+}();
+
+const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name && (spec.commands & Bit(command)) != 0) return &spec;
+    if (spec.name.name == name) return &spec;
   }
   return nullptr;
 }
@@ -72,8 +74,8 @@ std::optional<Single> ReadValue(std::string_view name, std::string_view value,
   if (blank || answer.error == AnswerError::Syntax) {
     refusal = "option '" + std::string(name) + "' takes one number, not " + Quoted(value);
   } else if (answer.error == AnswerError::Overflow) {
-    refusal = "option '" + std::string(name) + "': " + Quoted(value) +
-              " is beyond the single-precision range (Overflow)";
+    refusal =
+        "option '" + std::string(name) + "': " + Quoted(value) + " is too large to calculate with";
   } else if (answer.error == AnswerError::TypeMismatch) {
     refusal = "option '" + std::string(name) + "': " + Quoted(value) +
               " fails the check of its type character (Type mismatch)";
@@ -83,7 +85,7 @@ std::optional<Single> ReadValue(std::string_view name, std::string_view value,
   return std::nullopt;
 }
 
-bool ReadCount(std::string_view name, std::string_view value, int most, int& count,
+bool ReadCount(std::string_view name, std::string_view value, int most, std::optional<int>& count,
                std::string& refusal) {
   const std::optional<Single> read = ReadValue(name, value, refusal);
   if (!read) return false;
@@ -96,23 +98,70 @@ bool ReadCount(std::string_view name, std::string_view value, int most, int& cou
   return true;
 }
 
-std::optional<DataFormat> FormatNamed(std::string_view name) {
-  if (name == "text") return DataFormat::Text;
-  if (name == "csv") return DataFormat::Csv;
-  if (name == "json") return DataFormat::Json;
-  return std::nullopt;
+// What a value of the quantity must be, for the refusal.
+std::string_view Expected(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::TopSpeed:
+      return "a speed above 0";
+    case Quantity::PeakRpm:
+      return "an engine speed above 0";
+    case Quantity::TireCircumference:
+      return "a tire size above 0";
+    case Quantity::DriverTeeth:
+    case Quantity::DrivenTeeth:
+      return "a whole number of teeth, at least 1";
+  }
+  return "";
 }
+
+// Reads a value of the setup; refuses one that no kart can have.
+bool ReadQuantity(std::string_view name, std::string_view value, Quantity quantity, Single& field,
+                  std::string& refusal) {
+  const std::optional<Single> read = ReadValue(name, value, refusal);
+  if (!read) return false;
+  if (IsPossible(quantity, *read)) {
+    field = *read;
+    return true;
+  }
+  refusal = "option '" + std::string(name) + "' takes " + std::string(Expected(quantity)) +
+            ", not " + Quoted(value);
+  if (*read == 0) refusal += " (leave a value out to have it calculated)";
+  return false;
+}
+
+template <typename Choice, std::size_t N>
+bool ReadChoice(std::string_view name, std::string_view value,
+                const std::array<std::pair<std::string_view, Choice>, N>& choices, Choice& chosen,
+                std::string& refusal) {
+  std::string named;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (choices[i].first == value) {
+      chosen = choices[i].second;
+      return true;
+    }
+    named += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(choices[i].first);
+  }
+  refusal = "option '" + std::string(name) + "' takes " + named + ", not " + Quoted(value);
+  return false;
+}
+
+constexpr std::array<std::pair<std::string_view, DataFormat>, 4> kFormats = {{
+    {"text", DataFormat::Text},
+    {"csv", DataFormat::Csv},
+    {"json", DataFormat::Json},
+    {"svg", DataFormat::Svg},
+}};
+constexpr std::array<std::pair<std::string_view, DataLayout>, 2> kLayouts = {{
+    {"wide", DataLayout::Wide},
+    {"long", DataLayout::Long},
+}};
 
 // Applies one option with its value to the request; false with the refusal when the value is not
 // one the option takes.
 bool Apply(const OptionSpec& spec, std::string_view value, DataRequest& request,
            std::string& refusal) {
   KartSetup& setup = request.setup;
-  const auto number = [&](Single& field) {
-    const std::optional<Single> read = ReadValue(spec.name, value, refusal);
-    if (read) field = *read;
-    return read.has_value();
-  };
+  const std::string_view name = spec.name.name;
   switch (spec.option) {
     case Option::Imperial:
       setup.UnitSystem = Units::Imperial;
@@ -121,35 +170,36 @@ bool Apply(const OptionSpec& spec, std::string_view value, DataRequest& request,
       setup.UnitSystem = Units::Metric;
       return true;
     case Option::Speed:
-      return number(setup.TopSpeed);
+      return ReadQuantity(name, value, Quantity::TopSpeed, setup.TopSpeed, refusal);
     case Option::Rpm:
-      return number(setup.PeakRpm);
+      return ReadQuantity(name, value, Quantity::PeakRpm, setup.PeakRpm, refusal);
     case Option::Tire:
-      return number(setup.TireCircumference);
+      return ReadQuantity(name, value, Quantity::TireCircumference, setup.TireCircumference,
+                          refusal);
     case Option::TireDiameter: {
       Single diameter = 0;
-      if (!number(diameter)) return false;
+      if (!ReadQuantity(name, value, Quantity::TireCircumference, diameter, refusal)) return false;
       setup.TireCircumference = CircumferenceOfDiameter(diameter);
       if (std::isfinite(setup.TireCircumference)) return true;
       refusal = "option '--tire-diameter': the circumference of " + Quoted(value) +
-                " is beyond the single-precision range";
+                " is too large to calculate with";
       return false;
     }
     case Option::Driver:
-      return number(setup.DriverTeeth);
+      return ReadQuantity(name, value, Quantity::DriverTeeth, setup.DriverTeeth, refusal);
     case Option::Driven:
-      return number(setup.DrivenTeeth);
+      return ReadQuantity(name, value, Quantity::DrivenTeeth, setup.DrivenTeeth, refusal);
     case Option::Rows:
-      return ReadCount(spec.name, value, kMostChartRows, request.size.rows, refusal);
+      return ReadCount(name, value, kMostTableRows, request.rows, refusal);
     case Option::Columns:
-      return ReadCount(spec.name, value, kMostChartColumns, request.size.columns, refusal);
+      return ReadCount(name, value, kMostTableColumns, request.columns, refusal);
     case Option::Format:
-      if (const std::optional<DataFormat> format = FormatNamed(value)) {
-        request.format = *format;
-        return true;
-      }
-      refusal = "option '--format' takes text, csv or json, not " + Quoted(value);
-      return false;
+      return ReadChoice(name, value, kFormats, request.format, refusal);
+    case Option::Layout:
+      return ReadChoice(name, value, kLayouts, request.layout, refusal);
+    case Option::Crlf:
+      request.lineEnd = LineEnd::CrLf;
+      return true;
     case Option::Help:
       request.help = true;
       return true;
@@ -157,30 +207,23 @@ bool Apply(const OptionSpec& spec, std::string_view value, DataRequest& request,
   return false;
 }
 
-// What the options given make of the request: enough values, one unit system.
-std::string Incomplete(DataCommand command, const std::set<Option>& given,
-                       const DataRequest& request) {
-  if (command == DataCommand::RatioChart) {
-    if (!given.contains(Option::Driver) || !given.contains(Option::Driven)) {
-      return "needs --driver and --driven";
-    }
-    if (request.setup.DriverTeeth == 0 && request.setup.DrivenTeeth == 0) {
-      return "needs --driver or --driven other than 0";
-    }
-    return "";
+// The options given that mean nothing for this subcommand or format, each said in a line.
+std::vector<std::string> Ignored(const DataRequest& request, const std::set<Option>& given) {
+  std::vector<std::string> notes;
+  const auto note = [&](Option option, std::string_view name, std::string_view why) {
+    if (given.contains(option))
+      notes.push_back(std::string(name) + " is ignored: " + std::string(why));
+  };
+  if (request.command == DataCommand::Solve) {
+    note(Option::Rows, "--rows", "solve prints no table");
+    note(Option::Columns, "--columns", "solve prints no table");
+    note(Option::Layout, "--layout", "solve prints no table");
+  } else if (request.format == DataFormat::Json || request.format == DataFormat::Svg) {
+    note(Option::Layout, "--layout", "only text and CSV have a layout");
   }
-  if (given.contains(Option::Imperial) && given.contains(Option::Metric)) {
-    return "takes one of --imperial and --metric, not both";
-  }
-  if (!given.contains(Option::Imperial) && !given.contains(Option::Metric)) {
-    return "needs --imperial or --metric";
-  }
-  const auto known = static_cast<int>(KnownCount(request.setup));
-  const bool enough = command == DataCommand::Solve ? known == 4 : known >= 4;
-  if (enough) return "";
-  return std::string("needs ") + (command == DataCommand::Solve ? "exactly four" : "four") +
-         " of --speed, --rpm, --tire, --driver and --driven, with values other than 0; " +
-         std::to_string(known) + (known == 1 ? " is" : " are") + " given";
+  if (request.format != DataFormat::Csv)
+    note(Option::Crlf, "--crlf", "only CSV has CR LF line ends");
+  return notes;
 }
 
 }  // namespace
@@ -201,6 +244,24 @@ std::string_view NameOf(DataCommand command) {
       return "speed-table";
     case DataCommand::RatioChart:
       return "ratio-chart";
+  }
+  return "";
+}
+
+std::span<const DataOptionName> DataOptionNames() { return kOptionNames; }
+
+std::string_view OptionNameOf(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::TopSpeed:
+      return "--speed";
+    case Quantity::PeakRpm:
+      return "--rpm";
+    case Quantity::TireCircumference:
+      return "--tire";
+    case Quantity::DriverTeeth:
+      return "--driver";
+    case Quantity::DrivenTeeth:
+      return "--driven";
   }
   return "";
 }
@@ -226,13 +287,14 @@ ParsedRequest ParseDataRequest(DataCommand command, std::span<const std::string_
     // --name=value, or --name and the value in the next argument.
     const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
     const std::string_view name = argument.substr(0, equals);
-    const OptionSpec* spec = FindOption(name, command);
+    const OptionSpec* spec = FindOption(name);
     if (!spec) return refuse("unknown option " + Quoted(name));
+    const bool takesValue = !spec->name.value.empty();
     std::string_view value;
     if (equals != std::string_view::npos) {
-      if (!spec->takesValue) return refuse("option '" + std::string(name) + "' takes no value");
+      if (!takesValue) return refuse("option '" + std::string(name) + "' takes no value");
       value = argument.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (takesValue) {
       if (i + 1 == options.size())
         return refuse("option '" + std::string(name) + "' needs a value");
       value = options[++i];
@@ -243,6 +305,9 @@ ParsedRequest ParseDataRequest(DataCommand command, std::span<const std::string_
     if (given.contains(Option::Tire) && given.contains(Option::TireDiameter)) {
       return refuse("takes one of --tire and --tire-diameter, not both");
     }
+    if (given.contains(Option::Imperial) && given.contains(Option::Metric)) {
+      return refuse("takes one of --imperial and --metric, not both");
+    }
     if (!Apply(*spec, value, request, refusal)) return refuse(refusal);
     // --help is the last argument: what follows it would go unread, so it is refused.
     if (request.help && i + 1 < options.size()) {
@@ -251,7 +316,6 @@ ParsedRequest ParseDataRequest(DataCommand command, std::span<const std::string_
     }
     if (request.help) return {request, ""};
   }
-  const std::string incomplete = Incomplete(command, given, request);
-  if (!incomplete.empty()) return refuse(incomplete);
+  request.notes = Ignored(request, given);
   return {request, ""};
 }

@@ -28,6 +28,7 @@ sprocket_layer(sprocket_console console LINKS sprocket_numbers SOURCES
 # The record, the speed factors and the gearing rules: pure calculation, drawing nothing, called by
 # the screens and by the command line's data subcommands alike.
 sprocket_layer(sprocket_gearing gearing LINKS sprocket_numbers SOURCES
+  answerable.cpp
   gearing.cpp)
 
 # Every screen of the program and the run's context (Program).
@@ -66,7 +67,10 @@ sprocket_layer(sprocket_app app LINKS sprocket_screens sprocket_gearing sprocket
   command_line.cpp
   data_command.cpp
   data_formats.cpp
+  data_help.cpp
   data_options.cpp
+  data_print.cpp
+  data_svg.cpp
   menu_keys.cpp
   menu_loop.cpp
   run.cpp

@@ -166,6 +166,19 @@ std::vector<TableRow> Rows(Single first, Single last, CellsOf cellsOf) {
   return rows;
 }
 
+// The first and the last row of `count` rows around the current sprocket: (count - 1) / 2 of them
+// below it, the rest above.
+struct RowRange {
+  Single first;
+  Single last;
+  int below;
+};
+RowRange RowsAround(Single current, int count) {
+  const int below = (count - 1) / 2;
+  return {StoreSingle(Extended{current} - below),
+          StoreSingle(Extended{current} + (count - 1 - below)), below};
+}
+
 }  // namespace
 
 Single KartSetup::*InputField(Quantity quantity) {
@@ -236,37 +249,34 @@ Solution SolveMissingValue(const KartSetup& setup) {
   return solution;
 }
 
-std::optional<GearTable> SpeedTable(const KartSetup& setup) {
+std::optional<GearTable> SpeedTable(const KartSetup& setup, ChartSize size) {
   if (KnownCount(setup) < 4) return std::nullopt;
   // Under no unit system (not reachable from the keys) the imperial columns and formula apply.
   const bool metric = setup.UnitSystem == Units::Metric;
-  const int belowTopSpeed = metric ? 27 : 18;
   const int step = metric ? 3 : 2;
-  const int rowsBelow = 4;
-  const Single firstN = StoreSingle(Extended{setup.DrivenTeeth} - rowsBelow);
-  const Single lastN = StoreSingle(Extended{setup.DrivenTeeth} + 4);
+  const int columnsBelow = 3 * size.columns / 4;
+  const int belowTopSpeed = step * columnsBelow;
+  const auto [firstN, lastN, rowsBelow] = RowsAround(setup.DrivenTeeth, size.rows);
   const Single firstSpeed = StoreSingle(Extended{setup.TopSpeed} - belowTopSpeed);
 
   GearTable table;
-  table.columns = Columns(firstSpeed, step, kSpeedTableColumns);
+  table.columns = Columns(firstSpeed, step, size.columns);
   table.rows = Rows(firstN, lastN, [&](Single n) {
-    return Cells(firstSpeed, step, kSpeedTableColumns, [&](Single v) {
+    return Cells(firstSpeed, step, size.columns, [&](Single v) {
       return InTens(
           EngineSpeed(setup.UnitSystem, v, n, setup.TireCircumference, setup.DriverTeeth));
     });
   });
-  table.currentRow = rowsBelow;
-  table.currentColumn = static_cast<std::size_t>(belowTopSpeed / step);
+  table.currentRow = static_cast<std::size_t>(rowsBelow);
+  table.currentColumn = static_cast<std::size_t>(columnsBelow);
   return table;
 }
 
 std::optional<GearTable> RatioChart(const KartSetup& setup, ChartSize size) {
   if (setup.DriverTeeth == 0 && setup.DrivenTeeth == 0) return std::nullopt;
-  const int rowsBelow = (size.rows - 1) / 2;
   const int columnsBelow = (size.columns - 1) / 2;
   const Single firstM = StoreSingle(Extended{setup.DrivenTeeth} - columnsBelow);
-  const Single firstT = StoreSingle(Extended{setup.DriverTeeth} - rowsBelow);
-  const Single lastT = StoreSingle(Extended{setup.DriverTeeth} + (size.rows - 1 - rowsBelow));
+  const auto [firstT, lastT, rowsBelow] = RowsAround(setup.DriverTeeth, size.rows);
 
   GearTable table;
   table.columns = Columns(firstM, 1, size.columns);

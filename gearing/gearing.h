@@ -78,18 +78,24 @@ struct GearTable {
   std::size_t currentColumn = 0;
 };
 
-// Twelve columns of kart speeds, nine rows of driven teeth around DrivenTeeth, cells in whole tens
-// of rev/min rounded down. Nothing when fewer than four inputs are given.
-inline constexpr int kSpeedTableColumns = 12;
-std::optional<GearTable> SpeedTable(const KartSetup& setup);
-
-// The ratio chart's size: rows of driver teeth around DriverTeeth, columns of driven teeth around
-// DrivenTeeth. (count - 1) / 2 of them lie below the current sprocket and the rest above, so the
-// default 7 x 12 runs from DriverTeeth - 3 to + 3 and from DrivenTeeth - 5 to + 6.
+// A table's size: rows of teeth around the current sprocket, columns around the current speed
+// (speed table) or driven sprocket (ratio chart). (rows - 1) / 2 rows lie below the current
+// sprocket and the rest above. Of the ratio chart's columns (columns - 1) / 2 lie below the driven
+// sprocket; of the speed table's, 3 x columns / 4, a step of 2 mph or 3 kph each, so the current
+// speed stands where the screen puts it, ahead of the last quarter.
 struct ChartSize {
   int rows = 7;
   int columns = 12;
 };
+inline constexpr ChartSize kSpeedTableSize{9, 12};  // the screens' sizes
+inline constexpr ChartSize kRatioChartSize{7, 12};
 
-// Cells M / T rounded to the nearest hundredth, halves upward. Nothing when both teeth are zero.
-std::optional<GearTable> RatioChart(const KartSetup& setup, ChartSize size = {});
+// Kart speeds across, driven teeth down around DrivenTeeth, cells in whole tens of rev/min
+// rounded down; the default runs from DrivenTeeth - 4 to + 4 and from TopSpeed - 18 to + 4 mph
+// (- 27 to + 6 kph). Nothing when fewer than four inputs are given.
+std::optional<GearTable> SpeedTable(const KartSetup& setup, ChartSize size = kSpeedTableSize);
+
+// Driven teeth across around DrivenTeeth, driver teeth down around DriverTeeth, cells M / T rounded
+// to the nearest hundredth, halves upward; the default runs from DriverTeeth - 3 to + 3 and from
+// DrivenTeeth - 5 to + 6. Nothing when both teeth are zero.
+std::optional<GearTable> RatioChart(const KartSetup& setup, ChartSize size = kRatioChartSize);

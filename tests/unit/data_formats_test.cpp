@@ -14,12 +14,17 @@ TEST(DataFormats, TextColumnsAsWideAsTheirWidestCell) {
             "second, with comma  -0.50\n");  // a blank last cell leaves no trailing blanks
 }
 
-TEST(DataFormats, CsvAsRfc4180) {
-  EXPECT_EQ(AsCsv(kTable),
+TEST(DataFormats, CsvFieldsAsRfc4180WithTheLineEndAsked) {
+  EXPECT_EQ(AsCsv(kTable, LineEnd::Lf),
+            "name,a,b\n"
+            "first,1,10.71\n"
+            "\"second, with comma\",-0.50,\n");
+  EXPECT_EQ(AsCsv(kTable, LineEnd::CrLf),
             "name,a,b\r\n"
             "first,1,10.71\r\n"
             "\"second, with comma\",-0.50,\r\n");
-  EXPECT_EQ(AsCsv({{"say \"hi\"", "two\nlines"}, {}, {}}), "\"say \"\"hi\"\"\",\"two\nlines\"\r\n");
+  EXPECT_EQ(AsCsv({{"say \"hi\"", "two\nlines"}, {}, {}}, LineEnd::CrLf),
+            "\"say \"\"hi\"\"\",\"two\nlines\"\r\n");
 }
 
 TEST(DataFormats, Json) {
@@ -31,6 +36,9 @@ TEST(DataFormats, Json) {
   EXPECT_EQ(JsonArray({}), "[]");
   EXPECT_EQ(JsonDocument({{"rows", JsonArrayOfLines({"[1]", "[2]"}, "  ")}, {"n", "3"}}),
             "{\n  \"rows\": [\n    [1],\n    [2]\n  ],\n  \"n\": 3\n}\n");
+  EXPECT_EQ(JsonObjectOfLines({{"a", "1"}, {"b", "{}"}}, "  "),
+            "{\n    \"a\": 1,\n    \"b\": {}\n  }");
+  EXPECT_EQ(JsonObjectOfLines({}, "  "), "{}");
 }
 
 }  // namespace
