@@ -187,8 +187,9 @@ DataOutcome Run(const DataRequest& request) {
     if (!IsPossible(missing, value)) {
       const QuantityInfo& name = NameOf(InputField(missing));
       return {kUnsolvableStatus, "",
-              notes + Said(request, spoken + " works out at " + Digits(solution.setup, name.field) +
-                                        " " + std::string(UnitOf(name, solution.setup.UnitSystem)) +
+              notes + Said(request, "calculating " + spoken + " gives " +
+                                        Digits(solution.setup, name.field) + " " +
+                                        std::string(UnitOf(name, solution.setup.UnitSystem)) +
                                         ", which no kart has: check the values given")};
     }
     answer = {solution.setup, missing};

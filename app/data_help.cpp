@@ -25,9 +25,7 @@ std::string ValuesHelp() {
 std::string FormatHelp(bool table) {
   std::string help = "  --format F          text, csv, json or svg (default text)\n";
   if (table) {
-    help +=
-        "  --layout L          wide, as on the screen, or long, one row a cell (default\n"
-        "                      wide)\n";
+    help += "  --layout L          wide (the screen's) or long (one row a cell); default wide\n";
   }
   help +=
       "  --crlf              CSV lines end in CR LF, as RFC 4180 has it (default LF)\n"
@@ -52,21 +50,24 @@ std::string DataCommandHelp(DataCommand command) {
   const std::string name(kProgramName);
   switch (command) {
     case DataCommand::Solve:
-      return Usage("solve --imperial|--metric FOUR OF THE FIVE VALUES [OPTIONS]") +
-             "Calculates the missing value as key 6 does and prints all seven: the five\n"
-             "values, the gear ratio and the rollout, with the main screen's digits.\n\n" +
+      return Usage("solve --imperial|--metric VALUES [OPTIONS]") +
+             "From four of the five values, calculates the fifth as key 6 does and prints\n"
+             "all seven: the five values, the gear ratio and the rollout, with the main\n"
+             "screen's digits.\n\n" +
              ValuesHelp() + "Output:\n" + FormatHelp(false) +
-             "  --rows, --columns, --layout  taken and ignored, with a note: solve prints\n"
-             "                      no table, so one set of options serves all three\n\n"
+             "  --rows N, --columns N, --layout L\n"
+             "                      taken and ignored with a note (solve prints no table),\n"
+             "                      so that one set of options serves all three\n\n"
              "Example (48 mph):\n  " +
              name + " solve --imperial --rpm 12000 --tire 33.5 --driver 10 --driven 80\n";
     case DataCommand::SpeedTable:
-      return Usage("speed-table --imperial|--metric FOUR OR FIVE VALUES [OPTIONS]") +
+      return Usage("speed-table --imperial|--metric VALUES [OPTIONS]") +
              "The engine speed table of key 7: engine rpm for kart speeds across and driven\n"
              "sprockets down, each cell the screen's times ten (whole tens of rpm, rounded\n"
-             "down). Of four values the fifth is calculated first, as key 6 does.\n\n" +
+             "down). From four of the five values the fifth is calculated first, as key 6\n"
+             "does; all five need no calculation.\n\n" +
              ValuesHelp() + "Output:\n" +
-             SizeHelp("driven sprockets down", "kart speeds across, 2 mph or 3 kph apart",
+             SizeHelp("driven sprockets down", "speeds across, 2 mph or 3 kph apart",
                       kSpeedTableSize) +
              FormatHelp(true) + "\nExample:\n  " + name +
              " speed-table --imperial --speed 48 --rpm 12000 --tire 33.5 \\\n"

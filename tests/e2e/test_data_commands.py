@@ -1,86 +1,47 @@
-"""The data subcommands against the screens: for a table of setups, the cells of speed-table and
-ratio-chart (CSV) are the numbers that keys 7 and 8 show for the same values typed in stream mode,
-and solve's values are the main screen's after 6; the JSON parses; every refused command line
-ends with status 2, one line naming what is wrong and the line pointing to --help.
+"""The data subcommands against the screens: for a table of setups, and for each of the five
+values missing in turn in both unit systems, the cells of speed-table and ratio-chart are the
+numbers that keys 6 and then 7 or 8 show for the same values typed in stream mode (the speed
+table's times ten), and solve's values are the main screen's after 6. CSV (wide and long) loads in
+Python's csv and in sqlite3; every JSON output validates against its schema in doc/schemas/ (with
+Debian's python3-jsonschema); impossible values and requests that cannot be answered end with
+status 2, one line naming the option or what is missing and the line pointing to the
+subcommand's --help.
 
 Usage: test_data_commands.py PROGRAM [KEY_ECHO]
 """
 
-import csv
 import decimal
-import io
 import json
+import os
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
 import unittest
 
-# The value options and the menu keys that enter the same quantity.
-KEYS = {"--speed": "1", "--rpm": "2", "--tire": "3", "--driver": "4", "--driven": "5"}
+import jsonschema
+
+from data_commands import WORKED, Program, options_of, without
+
+SCHEMAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc", "schemas")
 
 # (name, units, values as typed[, the keys whose screen holds the whole table]). Each value is
-# given on the command line as it is typed at the keyboard; a quantity left out is not given.
+# given on the command line as it is typed at the keyboard.
 SETUPS = [
-    ("imperial worked example", "i", {"--speed": "48", "--rpm": "12000", "--tire": "33.5",
-                                      "--driver": "10", "--driven": "80"}),
-    ("metric worked example", "m", {"--speed": "77", "--rpm": "12000", "--tire": "860",
-                                    "--driver": "10", "--driven": "80"}),
+    ("imperial worked example", "i", WORKED["i"]),
+    ("metric worked example", "m", WORKED["m"]),
     ("answer rules: blanks, exponent, hexadecimal", "i",
      {"--speed": "4E1", "--rpm": "1 2000", "--tire": "3 3.5", "--driver": "&HA", "--driven": "&O120"}),
-    ("no driven teeth", "i", {"--speed": "48", "--rpm": "12000", "--tire": "33.5",
-                              "--driver": "10"}),
-    ("no driver teeth: cells without a value", "i", {"--speed": "48", "--rpm": "12000",
-                                                     "--tire": "33.5", "--driven": "80"}, "7"),
-    ("no tire: cells without a value", "m", {"--speed": "77", "--rpm": "12000",
-                                             "--driver": "10", "--driven": "80"}),
-    ("a chart row of 0 driver teeth", "i", {"--speed": "30", "--rpm": "12000", "--tire": "33.5",
-                                            "--driver": "3", "--driven": "6"}),
+    ("a fractional speed and tire", "m", {"--speed": "40.5", "--rpm": "9000", "--tire": "1010.25",
+                                          "--driver": "11", "--driven": "79"}),
     # Its chart runs past the bottom of the screen (every number widened), so only its table.
     ("very large driven teeth", "i", {"--speed": "48", "--rpm": "12000", "--tire": "33.5",
                                       "--driver": "10", "--driven": "16777216"}, "7"),
-    ("very large driver teeth", "m", {"--speed": "77", "--rpm": "12000", "--tire": "860",
-                                      "--driver": "16777216", "--driven": "0"}),
-    ("negative and fractional values", "m", {"--speed": "-40.5", "--rpm": "9000", "--tire": "1010.25",
-                                             "--driver": "11", "--driven": "79.5"}),
 ]
 
-# Solve: the worked examples of both systems, each quantity missing in turn.
-WORKED = {"i": {"--speed": "48", "--rpm": "12000", "--tire": "33.5", "--driver": "10",
-                "--driven": "80"},
-          "m": {"--speed": "77", "--rpm": "12000", "--tire": "860", "--driver": "10",
-                "--driven": "80"}}
-
-
-def run(*arguments, keys=None):
-    result = subprocess.run([PROGRAM, *arguments], input=keys, capture_output=True, timeout=20)
-    return result.returncode, result.stdout.decode(), result.stderr.decode()
-
-
-def screen_after(units, values, command):
-    """The final screen of stream mode for the values typed with the menu keys, then the command."""
-    keys = units + "\r" + "".join(KEYS[option] + value + "\r" for option, value in values.items()
-                                  if value != "0") + command
-    status, output, errors = run(keys=keys.encode())
-    assert status == 0, (status, errors)
-    return output.split("\n")[:25]
-
-
-def options_of(units, values):
-    arguments = ["--imperial" if units == "i" else "--metric"]
-    for option, value in values.items():
-        arguments += [option, value]
-    return arguments
-
-
-def data(command, arguments, form="csv"):
-    status, output, errors = run(command, *arguments, "--format", form)
-    assert status == 0, (command, arguments, status, errors)
-    return output
-
-
-def csv_rows(command, arguments):
-    """The rows of the command's CSV, each a list of its cells."""
-    return list(csv.reader(io.StringIO(data(command, arguments), newline="")))
+NAMES = {"--speed": "top_speed", "--rpm": "peak_rpm", "--tire": "tire_circumference",
+         "--driver": "driver_teeth", "--driven": "driven_teeth"}
 
 
 def screen_tokens(rows):
@@ -111,18 +72,34 @@ def same_number(screen, digits):
     return token == digits
 
 
+def column_values(header):
+    """The column headings' values from a wide CSV header: engine_rpm_at_30_mph is 30."""
+    return [re.fullmatch(r"[a-z_]+_at_([0-9.]+)_[a-z_]+", name).group(1) for name in header[1:]]
+
+
+def screen_cell(cell):
+    """The speed table's screen cell for a data cell: the data are the screen's times ten."""
+    assert cell == "0" or cell.endswith("0"), cell
+    return cell if cell == "0" else cell[:-1]
+
+
 class TablesEqualTheScreens(unittest.TestCase):
-    def check_table(self, command, key, first_row, units, values, arguments):
-        table = csv_rows(command, arguments)
-        rows = screen_after(units, values, key)
+    def check_table(self, command, keys, units, values, arguments):
+        """The command's CSV against the screen after the keys: headings, rows and cells."""
+        speed = command == "speed-table"
+        first_row = 12 if speed else 13
+        table = PROGRAM.csv_rows(command, arguments)
+        rows = PROGRAM.screen_after(units, values, keys)
         # The whole table must be on the screen: not scrolled (the line above the column headings
         # is still in its place) and ending above the closing prompt, which is written over it.
         self.assertTrue(rows[first_row - 2].startswith((" GEAR ", " Driver ")), rows)
         self.assertEqual(rows[22:24], [" " * 22 + "Press any key to continue", ""],
                          "the setup's table does not fit the screen")
-        # Everything from the column headings down to the closing prompt's row.
         tokens = screen_tokens(rows[first_row - 1:22])
-        expected = table[0][1:] + [cell for row in table[1:] for cell in row if cell != ""]
+        expected = column_values(table[0])
+        for row in table[1:]:
+            self.assertTrue(all(row), "a cell without a value")
+            expected += [row[0]] + [screen_cell(cell) if speed else cell for cell in row[1:]]
         self.assertEqual(len(tokens), len(expected), (tokens, expected))
         for token, digits in zip(tokens, expected):
             self.assertTrue(same_number(token, digits), (token, digits))
@@ -133,9 +110,8 @@ class TablesEqualTheScreens(unittest.TestCase):
             if keys and "7" not in keys[0]:
                 continue
             with self.subTest(setup=name):
-                arguments = options_of(units, values)
-                table = self.check_table("speed-table", "7", 12, units, values, arguments)
-                self.assertTrue(table[0][0].endswith("(rpm/10)"), table[0][0])
+                table = self.check_table("speed-table", "7", units, values, options_of(units, values))
+                self.assertEqual(table[0][0], "driven_teeth")
                 self.assertTrue(all(len(row) == 13 for row in table))
 
     def test_ratio_chart(self):
@@ -143,111 +119,225 @@ class TablesEqualTheScreens(unittest.TestCase):
             if keys and "8" not in keys[0]:
                 continue
             with self.subTest(setup=name):
-                arguments = ["--driver", values.get("--driver", "0"),
-                             "--driven", values.get("--driven", "0")]
-                table = self.check_table("ratio-chart", "8", 13, units, values, arguments)
+                arguments = ["--driver", values["--driver"], "--driven", values["--driven"]]
+                table = self.check_table("ratio-chart", "8", units, values, arguments)
+                self.assertEqual(table[0][0], "driver_teeth")
                 self.assertTrue(all(len(row) == 13 for row in table))
 
-    def test_the_worked_examples_digits(self):
-        chart = data("ratio-chart", ["--driver", "10", "--driven", "80"])
-        self.assertIn("7,10.71,10.86,11.00,11.14,11.29,11.43,11.57,11.71,11.86,12.00,12.14,12.29\r\n",
-                      chart)
-        self.assertIn("10,7.50,7.60,7.70,7.80,7.90,8.00,8.10,8.20,8.30,8.40,8.50,8.60\r\n", chart)
-        speed = data("speed-table", options_of("i", WORKED["i"]))
-        self.assertIn("80,756,806,857,907,958,1008,1059,1109,1160,1210,1260,1311\r\n", speed)
+    def test_four_values_are_solved_first_as_key_6_does(self):
+        for units in WORKED:
+            for missing in WORKED[units]:
+                given = without(WORKED[units], missing)
+                arguments = options_of(units, given)
+                for command, key in (("speed-table", "7"), ("ratio-chart", "8")):
+                    with self.subTest(units=units, missing=missing, command=command):
+                        self.check_table(command, "6" + key, units, given, arguments)
+                        status, _, errors = PROGRAM.run(command, *arguments)
+                        self.assertEqual(status, 0)
+                        self.assertRegex(errors, f"^sprocketmatic {command}: calculated the "
+                                         f"{NAMES[missing].replace('_', ' ')} first: [0-9.]+ ")
+                        document = json.loads(PROGRAM.data(command, arguments, "json"))
+                        self.assertEqual(document["calculated"], NAMES[missing])
+                        self.assertEqual(document["setup"][NAMES[missing]]["source"], "calculated")
 
-    def test_cells_without_a_value(self):
-        chart = csv_rows("ratio-chart", ["--driver", "3", "--driven", "6"])
-        self.assertEqual(chart[1], ["0"] + [""] * 12)
-        document = json.loads(data("ratio-chart", ["--driver", "3", "--driven", "6"], "json"))
-        self.assertEqual(document["rows"][0]["cells"], [None] * 12)
-        text = data("ratio-chart", ["--driver", "3", "--driven", "6"], "text").split("\n")
-        self.assertEqual(text[1].strip(), "0")
+    def test_the_worked_examples_digits(self):
+        chart = PROGRAM.data("ratio-chart", ["--driver", "10", "--driven", "80"])
+        self.assertIn("\n7,10.71,10.86,11.00,11.14,11.29,11.43,11.57,11.71,11.86,12.00,12.14,12.29\n",
+                      chart)
+        self.assertIn("\n10,7.50,7.60,7.70,7.80,7.90,8.00,8.10,8.20,8.30,8.40,8.50,8.60\n", chart)
+        speed = PROGRAM.data("speed-table", options_of("i", WORKED["i"]))
+        self.assertIn("\n80,7560,8060,8570,9070,9580,10080,10590,11090,11600,12100,12600,13110\n",
+                      speed)
+
+    def test_the_chart_needs_no_unit_system(self):
+        document = json.loads(PROGRAM.data("ratio-chart", ["--driver", "10", "--driven", "80"],
+                                           "json"))
+        self.assertIsNone(document["units"])
+        self.assertIsNone(document["calculated"])
+        self.assertEqual(document["setup"]["top_speed"], {"value": None, "unit": None, "source": None})
+        self.assertEqual(document["setup"]["gear_ratio"],
+                         {"value": 8.0, "unit": None, "source": "derived"})
+
+
+class TableSizes(unittest.TestCase):
+    def test_the_speed_tables_size_is_the_screens_by_default(self):
+        arguments = options_of("i", WORKED["i"])
+        default = PROGRAM.csv_rows("speed-table", arguments)
+        self.assertEqual(PROGRAM.csv_rows("speed-table", arguments, "--rows", "9", "--columns", "12"),
+                         default)
+        # 3 x 4 / 4 columns below the current speed, (3 - 1) / 2 rows below the current sprocket.
+        small = PROGRAM.csv_rows("speed-table", arguments, "--rows", "3", "--columns", "4")
+        self.assertEqual(column_values(small[0]), ["42", "44", "46", "48"])
+        self.assertEqual([row[0] for row in small[1:]], ["79", "80", "81"])
+        for row in small[1:]:
+            wide = next(r for r in default if r[0] == row[0])
+            self.assertEqual(row[1:], wide[7:11])
+        large = PROGRAM.csv_rows("speed-table", arguments, "--rows", "11", "--columns", "16")
+        self.assertEqual(column_values(large[0])[0], "24")  # 12 below 48, 3 above
+        self.assertEqual(column_values(large[0])[-1], "54")
 
     def test_a_wider_chart_keeps_the_screens_cells(self):
-        wide = csv_rows("ratio-chart",
-                        ["--driver", "10", "--driven", "80", "--rows", "9", "--columns", "14"])
-        chart = csv_rows("ratio-chart", ["--driver", "10", "--driven", "80"])
+        arguments = ["--driver", "10", "--driven", "80"]
+        wide = PROGRAM.csv_rows("ratio-chart", arguments, "--rows", "9", "--columns", "14")
+        chart = PROGRAM.csv_rows("ratio-chart", arguments)
         self.assertEqual([row[0] for row in wide[1:]], [str(t) for t in range(6, 15)])
-        self.assertEqual(wide[0][1:], [str(m) for m in range(74, 88)])
+        self.assertEqual(column_values(wide[0]), [str(m) for m in range(74, 88)])
         for row in chart[1:]:
             wide_row = next(r for r in wide if r[0] == row[0])
             self.assertEqual(wide_row[2:14], row[1:])
-        single = csv_rows("ratio-chart",
-                          ["--driver", "10", "--driven", "80", "--rows", "1", "--columns", "1"])
-        self.assertEqual(single, [["driver\\driven (ratio)", "80"], ["10", "8.00"]])
+        single = PROGRAM.csv_rows("ratio-chart", arguments, "--rows", "1", "--columns", "1")
+        self.assertEqual(single, [["driver_teeth", "gear_ratio_at_80_driven_teeth"], ["10", "8.00"]])
+
+    def test_rows_and_columns_of_no_sprocket_or_speed_are_left_out(self):
+        status, output, errors = PROGRAM.run("ratio-chart", "--driver", "2", "--driven", "4",
+                                             "--format", "csv")
+        self.assertEqual(status, 0)
+        rows = output.splitlines()
+        self.assertEqual([row.split(",")[0] for row in rows[1:]], ["1", "2", "3", "4", "5"])
+        self.assertEqual(column_values(rows[0].split(",")), [str(m) for m in range(1, 11)])
+        self.assertEqual(errors, "sprocketmatic ratio-chart: note: 2 rows below 1 tooth left out\n"
+                                 "sprocketmatic ratio-chart: note: 2 columns below 1 tooth left out\n")
+        status, output, errors = PROGRAM.run("speed-table", "--imperial", "--speed", "10", "--rpm",
+                                             "9000", "--tire", "33.5", "--driver", "10",
+                                             "--driven", "3", "--format", "csv")
+        self.assertEqual(status, 0)
+        rows = output.splitlines()
+        self.assertEqual(column_values(rows[0].split(",")), ["2", "4", "6", "8", "10", "12", "14"])
+        self.assertEqual([row.split(",")[0] for row in rows[1:]], ["1", "2", "3", "4", "5", "6", "7"])
+        self.assertIn("note: 5 columns of 0 speed or less left out", errors)
+        self.assertIn("note: 2 rows below 1 tooth left out", errors)
 
 
 class SolveEqualsTheMainScreen(unittest.TestCase):
     def test_each_missing_value_in_both_systems(self):
-        cases = [(units, missing) for units in WORKED for missing in WORKED[units]]
-        cases += [("i", "--driver"), ("m", "--tire")]
-        for units, missing in cases:
-            values = {option: ("0" if option == missing else value)
-                      for option, value in WORKED[units].items()}
-            with self.subTest(units=units, missing=missing):
-                given = {option: value for option, value in values.items() if value != "0"}
-                rows = csv_rows("solve", options_of(units, given))
-                self.assertEqual(rows[0], ["quantity", "value", "unit", "source"])
-                screen = screen_after(units, given, "6")
-                shown = re.findall(r"= *(\S+)", "\n".join(screen[3:7]))
-                self.assertEqual(len(shown), 7, screen[3:7])
-                for row, on_screen in zip(rows[1:], shown):
-                    self.assertTrue(same_number(on_screen, row[1]), (row, on_screen))
-                calculated = [row[0] for row in rows if row[3] == "calculated"]
-                self.assertEqual(len(calculated), 1)
+        for units in WORKED:
+            for missing in WORKED[units]:
+                given = without(WORKED[units], missing)
+                with self.subTest(units=units, missing=missing):
+                    rows = PROGRAM.csv_rows("solve", options_of(units, given))
+                    self.assertEqual(rows[0], ["quantity", "value", "unit", "source"])
+                    screen = PROGRAM.screen_after(units, given, "6")
+                    shown = re.findall(r"= *(\S+)", "\n".join(screen[3:7]))
+                    self.assertEqual(len(shown), 7, screen[3:7])
+                    for row, on_screen in zip(rows[1:], shown):
+                        self.assertTrue(same_number(on_screen, row[1]), (row, on_screen))
+                    self.assertEqual([row[0] for row in rows if row[3] == "calculated"],
+                                     [NAMES[missing]])
 
     def test_the_worked_examples_results(self):
-        for units, missing, member in (("i", "--rpm", '"peak_rpm": 12105,'),
-                                       ("i", "--tire", '"tire_circumference": 33.80,'),
-                                       ("m", "--tire", '"tire_circumference": 855.6,'),
-                                       ("m", "--driver", '"driver_teeth": 10,')):
-            given = {o: v for o, v in WORKED[units].items() if o != missing}
+        for units, missing, value in (("i", "--rpm", 12105), ("i", "--tire", 33.80),
+                                      ("m", "--tire", 855.6), ("m", "--driver", 10)):
             with self.subTest(units=units, missing=missing):
-                self.assertIn(member, data("solve", options_of(units, given), "json"))
+                document = json.loads(PROGRAM.data(
+                    "solve", options_of(units, without(WORKED[units], missing)), "json"))
+                self.assertEqual(document["setup"][NAMES[missing]],
+                                 {"value": value, "unit": {"--rpm": "rpm", "--driver": "teeth"}.get(
+                                     missing, "inches" if units == "i" else "mm"),
+                                  "source": "calculated"})
 
-    def test_a_value_beyond_single_precision_is_status_1(self):
-        status, output, errors = run("solve", "--imperial", "--speed", "3E38", "--rpm", "1",
-                                     "--driver", "1", "--driven", "3E38")
-        self.assertEqual((status, output), (1, ""))
-        self.assertIn("tire_circumference cannot be solved", errors)
+    def test_a_value_that_cannot_be_calculated_is_status_1(self):
+        for arguments, said in (
+                (["solve", "--imperial", "--speed", "3E38", "--rpm", "1", "--driver", "1",
+                  "--driven", "3E38"], "the tire circumference is too large to calculate"),
+                (["speed-table", "--imperial", "--speed", "1E9", "--rpm", "12000", "--tire", "33.5",
+                  "--driver", "10"], "calculating the driven teeth gives 0 teeth, which no kart has")):
+            with self.subTest(arguments=arguments):
+                status, output, errors = PROGRAM.run(*arguments)
+                self.assertEqual((status, output), (1, ""))
+                self.assertEqual(errors, f"sprocketmatic {arguments[0]}: {said}"
+                                 + (": check the values given\n" if "gives" in said else "\n"))
 
     def test_tire_diameter(self):
-        by_diameter = data("solve", ["--imperial", "--tire-diameter", "10.66", "--rpm", "12000",
-                                     "--driver", "10", "--driven", "80"])
-        self.assertIn("tire_circumference,33.49,inches,given\r\n", by_diameter)
+        by_diameter = PROGRAM.data("solve", ["--imperial", "--tire-diameter", "10.66", "--rpm",
+                                             "12000", "--driver", "10", "--driven", "80"])
+        self.assertIn("\ntire_circumference,33.49,inches,given\n", by_diameter)
 
 
-class Formats(unittest.TestCase):
-    def test_json_parses_with_the_tool(self):
-        for command, arguments in (("solve", options_of("i", {k: v for k, v in WORKED["i"].items()
-                                                              if k != "--speed"})),
-                                   ("speed-table", options_of("m", WORKED["m"])),
-                                   ("ratio-chart", ["--driver", "3", "--driven", "6"])):
+class Csv(unittest.TestCase):
+    ARGUMENTS = {"speed-table": options_of("m", WORKED["m"]),
+                 "ratio-chart": ["--driver", "10", "--driven", "80"]}
+
+    def test_lines_end_in_lf_or_with_crlf_in_cr_lf(self):
+        for command, arguments in self.ARGUMENTS.items():
             with self.subTest(command=command):
-                output = data(command, arguments, "json")
-                tool = subprocess.run([sys.executable, "-m", "json.tool"], input=output.encode(),
-                                      capture_output=True, timeout=20)
-                self.assertEqual(tool.returncode, 0, tool.stderr)
-                document = json.loads(output)
+                lf = PROGRAM.data(command, arguments)
+                self.assertNotIn("\r", lf)
+                crlf = PROGRAM.data(command, arguments + ["--crlf"])
+                self.assertEqual(crlf, lf.replace("\n", "\r\n"))
+
+    def test_headers_say_what_they_hold_with_the_unit(self):
+        speed = PROGRAM.csv_rows("speed-table", self.ARGUMENTS["speed-table"])
+        self.assertEqual(speed[0][:3], ["driven_teeth", "engine_rpm_at_50_kph", "engine_rpm_at_53_kph"])
+        long = PROGRAM.csv_rows("speed-table", self.ARGUMENTS["speed-table"], "--layout", "long")
+        self.assertEqual(long[:2], [["driven_teeth", "kart_speed_kph", "engine_rpm"],
+                                    ["76", "50", "7360"]])
+        chart = PROGRAM.csv_rows("ratio-chart", self.ARGUMENTS["ratio-chart"], "--layout", "long")
+        self.assertEqual(chart[:2], [["driver_teeth", "driven_teeth", "gear_ratio"], ["7", "75", "10.71"]])
+
+    def test_long_holds_the_wide_tables_cells_one_a_row(self):
+        for command, arguments in self.ARGUMENTS.items():
+            with self.subTest(command=command):
+                wide = PROGRAM.csv_rows(command, arguments)
+                long = PROGRAM.csv_rows(command, arguments, "--layout", "long")
+                self.assertEqual(long[1:], [[row[0], column, cell] for row in wide[1:]
+                                            for column, cell in zip(column_values(wide[0]), row[1:])])
+
+    def test_loads_in_sqlite3_with_numbers_as_numbers(self):
+        for command, arguments in self.ARGUMENTS.items():
+            for layout in ("wide", "long"):
+                with self.subTest(command=command, layout=layout), \
+                        tempfile.NamedTemporaryFile("w", suffix=".csv") as file:
+                    rows = PROGRAM.csv_rows(command, arguments, "--layout", layout)
+                    file.write(PROGRAM.data(command, arguments + ["--layout", layout]))
+                    file.flush()
+                    last = rows[0][-1]
+                    query = (f'SELECT count(*), sum(CAST("{last}" AS REAL)), '
+                             f'typeof(CAST("{rows[0][0]}" AS INTEGER)) FROM t;')
+                    result = subprocess.run(["sqlite3", ":memory:", "-cmd",
+                                             f".import --csv {shlex.quote(file.name)} t", query],
+                                            capture_output=True, text=True, timeout=20)
+                    self.assertEqual(result.stderr, "")
+                    count, total, kind = result.stdout.strip().split("|")
+                    self.assertEqual(int(count), len(rows) - 1)
+                    self.assertAlmostEqual(float(total), sum(float(row[-1]) for row in rows[1:]))
+                    self.assertEqual(kind, "integer")
+
+
+class Json(unittest.TestCase):
+    def validate(self, command, arguments):
+        document = json.loads(PROGRAM.data(command, arguments, "json"))
+        with open(os.path.join(SCHEMAS, command + ".schema.json")) as file:
+            schema = json.load(file)
+        jsonschema.Draft202012Validator.check_schema(schema)
+        jsonschema.Draft202012Validator(schema).validate(document)
+        return document
+
+    def test_every_output_validates_against_its_schema(self):
+        cases = [("ratio-chart", ["--driver", "10", "--driven", "80"]),
+                 ("ratio-chart", ["--driver", "2", "--driven", "4", "--rows", "99", "--columns", "1"]),
+                 ("ratio-chart", options_of("i", without(WORKED["i"], "--driven")))]
+        for units in WORKED:
+            cases.append(("speed-table", options_of(units, WORKED[units])))
+            for missing in WORKED[units]:
+                given = options_of(units, without(WORKED[units], missing))
+                cases += [("solve", given), ("speed-table", given), ("ratio-chart", given)]
+        for name, units, values, *_ in SETUPS:
+            cases.append(("speed-table", options_of(units, values)))
+        for command, arguments in cases:
+            with self.subTest(command=command, arguments=arguments):
+                document = self.validate(command, arguments)
                 self.assertEqual(document["command"], command)
-                self.assertIn("setup", document)
-                self.assertIn("units", document)
+                self.assertEqual(list(document["setup"]), list(NAMES.values()) + ["gear_ratio",
+                                                                                  "rollout"])
 
-    def test_text_is_aligned_and_never_wrapped(self):
-        text = data("ratio-chart", ["--driver", "10", "--driven", "80"], "text").split("\n")
-        self.assertEqual(text[-1], "")
-        lines = text[:-1]
-        self.assertEqual(len(lines), 8)
-        self.assertEqual(len({len(line) for line in lines}), 1)  # right-aligned: equal lengths
-        self.assertTrue(lines[1].endswith("  12.29"), lines[1])
-        self.assertNotIn("%", "".join(lines))
-        for line in lines:
-            self.assertEqual(line, line.rstrip())
-
-    def test_default_format_is_text(self):
-        self.assertEqual(run("ratio-chart", "--driver", "10", "--driven", "80")[1],
-                         data("ratio-chart", ["--driver", "10", "--driven", "80"], "text"))
+    def test_each_value_with_its_unit(self):
+        document = self.validate("speed-table", options_of("i", without(WORKED["i"], "--speed")))
+        self.assertEqual(document["setup"]["top_speed"], {"value": 48, "unit": "mph",
+                                                          "source": "calculated"})
+        self.assertEqual(document["setup"]["rollout"], {"value": 4.19, "unit": "in/rev",
+                                                        "source": "derived"})
+        self.assertEqual(document["cell"], {"quantity": "engine_rpm", "unit": "rpm"})
+        self.assertEqual(document["rows"][4]["cells"][9], 12100)
 
 
 class Refusals(unittest.TestCase):
@@ -255,31 +345,56 @@ class Refusals(unittest.TestCase):
         imperial_four = ["--imperial", "--rpm", "12000", "--tire", "33.5", "--driver", "10",
                          "--driven", "80"]
         cases = [
-            (["solve"] + imperial_four[1:], "needs --imperial or --metric"),
+            (["solve"] + imperial_four[1:], "needs --imperial or --metric to calculate the top speed"),
+            (["speed-table"] + imperial_four[1:] + ["--speed", "48"],
+             "needs --imperial or --metric: the engine rpm of a cell depends on them"),
             (["solve", "--metric"] + imperial_four, "not both"),
-            (["solve"] + imperial_four + ["--speed", "48"], "exactly four"),
-            (["solve", "--imperial", "--rpm", "12000"], "exactly four"),
+            (["solve"] + imperial_four + ["--speed", "48"],
+             "all five values are given: leave out the one to be calculated"),
+            (["solve", "--imperial", "--rpm", "12000"],
+             "needs four of the five values to calculate the fifth: give 3 more of --speed, --tire, "
+             "--driver and --driven"),
+            (["speed-table", "--imperial", "--speed", "48", "--rpm", "12000", "--tire", "33.5"],
+             "give one more, --driver or --driven"),
+            (["ratio-chart", "--driver", "10"],
+             "needs --driven, or four of the five values and --imperial or --metric to calculate it"),
+            (["ratio-chart", "--speed", "48"], "needs --driver and --driven"),
+            (["ratio-chart", "--speed", "48", "--rpm", "12000", "--tire", "33.5", "--driver", "10"],
+             "needs --imperial or --metric to calculate the driven teeth"),
+            # Values no kart can have.
+            (["solve"] + imperial_four + ["--speed", "-48"], "'--speed' takes a speed above 0, not '-48'"),
+            (["solve", "--imperial", "--speed", "48", "--rpm", "-12000", "--tire", "33.5", "--driver",
+              "10"], "'--rpm' takes an engine speed above 0, not '-12000'"),
+            (["solve", "--metric", "--speed", "77", "--tire", "-33.5", "--driver", "10", "--driven",
+              "80"], "'--tire' takes a tire size above 0, not '-33.5'"),
+            (["solve", "--metric", "--speed", "77", "--tire-diameter", "0", "--driver", "10"],
+             "'--tire-diameter' takes a tire size above 0, not '0' (leave a value out to have it "
+             "calculated)"),
+            (["ratio-chart", "--driver", "10.5", "--driven", "80"],
+             "'--driver' takes a whole number of teeth, at least 1, not '10.5'"),
+            (["ratio-chart", "--driver", "10", "--driven", "0"], "'--driven' takes a whole number"),
             (["solve"] + imperial_four + ["--rpm", "1"], "'--rpm' is given twice"),
             (["solve"] + imperial_four + ["--speed"], "'--speed' needs a value"),
             (["solve"] + imperial_four + ["--speed", "fast"], "'--speed' takes one number, not 'fast'"),
             (["solve"] + imperial_four + ["--speed", ""], "'--speed' takes one number"),
             (["solve"] + imperial_four + ["--speed", "1,2"], "'--speed' takes one number"),
-            (["solve"] + imperial_four + ["--speed", "1E39"], "'--speed': '1E39' is beyond"),
+            (["solve"] + imperial_four + ["--speed", "1E39"],
+             "'--speed': '1E39' is too large to calculate with"),
             (["solve"] + imperial_four + ["--speed", "12.5%"], "'--speed': '12.5%' fails"),
             (["solve"] + imperial_four + ["--tire-diameter", "10"], "--tire and --tire-diameter"),
             (["solve"] + imperial_four + ["--colour"], "unknown option '--colour'"),
             (["solve"] + imperial_four + ["--metric=yes"], "'--metric' takes no value"),
             (["solve"] + imperial_four + ["48"], "unexpected argument '48'"),
             (["solve"] + imperial_four + ["--", "--speed", "48"], "unexpected argument '--speed'"),
-            (["speed-table", "--imperial", "--speed", "48", "--rpm", "12000"], "four of"),
-            (["speed-table"] + imperial_four + ["--format", "xml"], "'--format' takes text, csv or json"),
-            (["ratio-chart", "--driver", "10"], "needs --driver and --driven"),
-            (["ratio-chart", "--driver", "0", "--driven", "0"], "other than 0"),
-            (["ratio-chart", "--driver", "10", "--driven", "80", "--rows", "100"], "'--rows' takes a whole number from 1 to 99"),
-            (["ratio-chart", "--driver", "10", "--driven", "80", "--columns", "0"], "'--columns' takes a whole number"),
-            (["ratio-chart", "--driver", "10", "--driven", "80", "--rows", "2.5"], "'--rows' takes a whole number"),
-            (["ratio-chart", "--driver", "10", "--driven", "80", "--metric"], "unknown option '--metric'"),
-            (["ratio-chart", "--driver", "10", "--driven", "80", "--speed", "48"], "unknown option '--speed'"),
+            (["speed-table"] + imperial_four + ["--format", "xml"],
+             "'--format' takes text, csv, json or svg, not 'xml'"),
+            (["speed-table"] + imperial_four + ["--layout", "tall"],
+             "'--layout' takes wide or long, not 'tall'"),
+            (["ratio-chart", "--driver", "10", "--driven", "80", "--rows", "100"],
+             "'--rows' takes a whole number from 1 to 99"),
+            (["speed-table"] + imperial_four + ["--columns", "0"], "'--columns' takes a whole number"),
+            (["ratio-chart", "--driver", "10", "--driven", "80", "--rows", "2.5"],
+             "'--rows' takes a whole number"),
             (["solve", "--speed=\x1b[2J"], "'\\e[2J'"),
             # Nothing after --help, as at the top level.
             (["ratio-chart", "--help", "--bogus"], "unexpected argument '--bogus' after '--help'"),
@@ -288,35 +403,83 @@ class Refusals(unittest.TestCase):
         ]
         for arguments, said in cases:
             with self.subTest(arguments=arguments):
-                status, output, errors = run(*arguments)
+                status, output, errors = PROGRAM.run(*arguments)
                 self.assertEqual(status, 2)
                 self.assertEqual(output, "")
                 lines = errors.split("\n")
                 self.assertEqual(len(lines), 3, errors)
                 self.assertTrue(lines[0].startswith(f"sprocketmatic {arguments[0]}: "), errors)
                 self.assertIn(said, lines[0])
-                self.assertEqual(lines[1:], ["Try 'sprocketmatic --help'.", ""])
+                self.assertEqual(lines[1:], [f"Try 'sprocketmatic {arguments[0]} --help'.", ""])
 
     def test_an_unknown_subcommand_is_refused(self):
-        status, output, errors = run("chart", "--driver", "10")
+        status, output, errors = PROGRAM.run("chart", "--driver", "10")
         self.assertEqual((status, output), (2, ""))
         self.assertEqual(errors, "sprocketmatic: unknown argument 'chart'\nTry 'sprocketmatic --help'.\n")
 
-    def test_options_with_equals_and_help(self):
-        self.assertEqual(run("ratio-chart", "--driver=10", "--driven=80")[1],
-                         run("ratio-chart", "--driver", "10", "--driven", "80")[1])
-        status, output, errors = run("solve", "--help")
-        self.assertEqual((status, errors), (0, ""))
-        self.assertIn("sprocketmatic ratio-chart --driver T --driven T", output)
-
     def test_output_that_cannot_be_written_is_status_74(self):
         with open("/dev/full", "w") as full:
-            result = subprocess.run([PROGRAM, "ratio-chart", "--driver", "10", "--driven", "80"],
+            result = subprocess.run([PROGRAM.path, "ratio-chart", "--driver", "10", "--driven", "80"],
                                     stdout=full, stderr=subprocess.PIPE, timeout=20)
         self.assertEqual(result.returncode, 74)
         self.assertIn("could not be written", result.stderr.decode())
 
 
+class OneSetOfOptions(unittest.TestCase):
+    def test_the_same_options_for_all_three(self):
+        options = options_of("i", without(WORKED["i"], "--speed")) + [
+            "--rows", "5", "--columns", "6", "--format", "csv", "--layout", "long", "--crlf"]
+        for command in ("solve", "speed-table", "ratio-chart"):
+            with self.subTest(command=command):
+                status, output, errors = PROGRAM.run(command, *options)
+                self.assertEqual(status, 0, errors)
+                self.assertTrue(output.endswith("\r\n"))
+                notes = [line for line in errors.splitlines() if ": note: " in line]
+                self.assertEqual(len(notes), 3 if command == "solve" else 0, errors)
+        status, _, errors = PROGRAM.run("solve", *options)
+        self.assertIn("sprocketmatic solve: note: --rows is ignored: solve prints no table\n", errors)
+        status, _, errors = PROGRAM.run("ratio-chart", "--driver", "10", "--driven", "80",
+                                        "--format", "json", "--crlf", "--layout", "long")
+        self.assertEqual(errors, "sprocketmatic ratio-chart: note: --layout is ignored: only text "
+                                 "and CSV have a layout\nsprocketmatic ratio-chart: note: --crlf is "
+                                 "ignored: only CSV has CR LF line ends\n")
+
+    def test_options_with_equals(self):
+        self.assertEqual(PROGRAM.run("ratio-chart", "--driver=10", "--driven=80")[1],
+                         PROGRAM.run("ratio-chart", "--driver", "10", "--driven", "80")[1])
+
+    def test_text_is_aligned_and_never_wrapped(self):
+        text = PROGRAM.data("ratio-chart", ["--driver", "10", "--driven", "80"], "text").split("\n")
+        self.assertEqual(text[0], "gear_ratio: driver_teeth down, driven_teeth across")
+        self.assertEqual(text[-1], "")
+        lines = text[1:-1]
+        self.assertEqual(len(lines), 8)
+        self.assertEqual(len({len(line) for line in lines}), 1)  # right-aligned: equal lengths
+        self.assertTrue(lines[1].endswith("  12.29"), lines[1])
+        self.assertNotIn("%", "".join(lines))
+        for line in lines:
+            self.assertEqual(line, line.rstrip())
+
+    def test_default_format_is_text(self):
+        self.assertEqual(PROGRAM.run("ratio-chart", "--driver", "10", "--driven", "80")[1],
+                         PROGRAM.data("ratio-chart", ["--driver", "10", "--driven", "80"], "text"))
+
+
+class Help(unittest.TestCase):
+    def test_each_subcommand_has_its_own_help_and_its_example_works(self):
+        for command in ("solve", "speed-table", "ratio-chart"):
+            with self.subTest(command=command):
+                status, output, errors = PROGRAM.run(command, "--help")
+                self.assertEqual((status, errors), (0, ""))
+                self.assertTrue(output.startswith(f"Usage: sprocketmatic {command} "), output)
+                self.assertTrue(all(len(line) <= 80 for line in output.splitlines()))
+                example = output.split("Example")[1].split("\n", 1)[1].replace("\\\n", " ")
+                words = shlex.split(example.split(">")[0])
+                self.assertEqual(words[:2], ["sprocketmatic", command])
+                status, _, errors = PROGRAM.run(*words[1:])
+                self.assertEqual(status, 0, errors)
+
+
 if __name__ == "__main__":
-    PROGRAM = sys.argv[1]
+    PROGRAM = Program(sys.argv[1])
     unittest.main(argv=sys.argv[:1])
