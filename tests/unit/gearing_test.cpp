@@ -135,6 +135,35 @@ TEST(SpeedTable, CellsWithoutAValueAndTheGuard) {
   EXPECT_FALSE(SpeedTable(noDriver));  // three given
 }
 
+TEST(SpeedTable, SizeAroundTheCurrentSprocketAndSpeed) {
+  const KartSetup imperial{Units::Imperial, 48, 12000, 33.5f, 10, 80, 0, 0};
+  KartSetup metric = imperial;
+  metric.UnitSystem = Units::Metric;
+  metric.TopSpeed = 77;
+  const struct {
+    const KartSetup& setup;
+    ChartSize size;
+    Single firstRow, lastRow, firstColumn, lastColumn;
+  } cases[] = {
+      {imperial, kSpeedTableSize, 76, 84, 30, 52},  // the screen's table
+      {metric, kSpeedTableSize, 76, 84, 50, 83},
+      {imperial, {1, 1}, 80, 80, 48, 48},
+      {imperial, {2, 4}, 80, 81, 42, 48},  // 3 x 4 / 4 speeds below the current one
+      {metric, {3, 5}, 79, 81, 68, 80},
+      {imperial, {99, 99}, 31, 129, -100, 96},
+  };
+  for (const auto& test : cases) {
+    const std::optional<GearTable> table = SpeedTable(test.setup, test.size);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows.size(), static_cast<std::size_t>(test.size.rows));
+    ASSERT_EQ(table->columns.size(), static_cast<std::size_t>(test.size.columns));
+    EXPECT_EQ(table->rows.front().teeth, test.firstRow);
+    EXPECT_EQ(table->rows.back().teeth, test.lastRow);
+    EXPECT_EQ(table->columns.front(), test.firstColumn);
+    EXPECT_EQ(table->columns.back(), test.lastColumn);
+  }
+}
+
 TEST(CircumferenceOfDiameter, PiTimesTheDiameterStoredToSingle) {
   EXPECT_EQ(CircumferenceOfDiameter(1), 3.14159274f);
   EXPECT_EQ(CircumferenceOfDiameter(10.66f), 33.4893761f);
