@@ -204,11 +204,13 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
 
   // The grid and the ticks: round numbers of rpm and of speed.
   for (double tick : Ticks(lowRpm, highRpm, rpmStep)) {
-    svg.Line(kLeft, y(tick), kRight, y(tick), "stroke=\"" + std::string(kGrid) + "\"");
+    svg.Line(kLeft, y(tick), kRight, y(tick),
+             "class=\"y-grid\" stroke=\"" + std::string(kGrid) + "\"");
     svg.Text(kLeft - 6, y(tick) + 5, TickLabel(tick), "class=\"y-tick\" text-anchor=\"end\"");
   }
   for (double tick : Ticks(lowSpeed, highSpeed, TickStep(highSpeed - lowSpeed))) {
-    svg.Line(x(tick), kTop, x(tick), kBottom, "stroke=\"" + std::string(kGrid) + "\"");
+    svg.Line(x(tick), kTop, x(tick), kBottom,
+             "class=\"x-grid\" stroke=\"" + std::string(kGrid) + "\"");
     svg.Text(x(tick), kBottom + 20, TickLabel(tick), "class=\"x-tick\" text-anchor=\"middle\"");
   }
   svg.Rect(kLeft, kTop, kRight - kLeft, kBottom - kTop,
@@ -398,7 +400,7 @@ std::string SetupCard(const DataDocument& document) {
     svg.Text(24, baseline, Capitalised(Words(value.name)), "class=\"name\"" + weight);
     svg.Text(290, baseline, value.digits.empty() ? "-" : value.digits,
              "class=\"value\" text-anchor=\"end\" font-size=\"17\"" + weight);
-    svg.Text(298, baseline, value.unit, "class=\"unit\"" + weight);
+    if (!value.unit.empty()) svg.Text(298, baseline, value.unit, "class=\"unit\"" + weight);
     svg.Text(kWidth - 24, baseline, value.source.empty() ? "not given" : value.source,
              "class=\"source\" text-anchor=\"end\" " + Fill(calculated ? kLimit : kMuted) + weight);
   }

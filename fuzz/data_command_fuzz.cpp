@@ -1,9 +1,10 @@
 // The data subcommands on arbitrary command lines. The first byte picks the subcommand, the rest
-// are its arguments, separated by NUL bytes. Besides "no crash": the status is 0, 1 (solve alone)
-// or 2; a refusal is one line naming the subcommand, with nothing in it that could drive a
-// terminal, and the line pointing to --help; output comes only with status 0 and is whole: CSV
-// records of one length ended by CR LF, text lines without trailing blanks, JSON brackets that
-// balance; no number is widened, marked or not finite.
+// are its arguments, separated by NUL bytes. Besides "no crash": the status is 0, 1 or 2; a
+// refusal is one line naming the subcommand, with nothing in it that could drive a terminal, and
+// the line pointing to its --help; standard error otherwise holds whole lines from the
+// subcommand; output comes only with status 0 and is whole: CSV records of one length ended as
+// asked, text lines without trailing blanks, JSON brackets that balance, one SVG element with no
+// script and no link; no number is widened, marked or not finite.
 
 #include <algorithm>
 #include <array>
@@ -47,17 +48,26 @@ void CheckRefusal(const DataOutcome& outcome, std::string_view command) {
   INVARIANT(lines.size() == 2);
   INVARIANT(lines[0].starts_with("sprocketmatic " + std::string(command) + ": "));
   INVARIANT(!HasControlBytes(lines[0]));
-  INVARIANT(lines[1] == "Try 'sprocketmatic --help'.");
+  INVARIANT(lines[1] == "Try 'sprocketmatic " + std::string(command) + " --help'.");
 }
 
-void CheckOutput(const std::string& output, DataFormat format) {
+// Notes and messages: whole lines, each from the subcommand.
+void CheckSaid(const std::string& error, std::string_view command) {
+  for (std::string_view line : Lines(error, "\n")) {
+    INVARIANT(line.starts_with("sprocketmatic " + std::string(command) + ": "));
+    INVARIANT(!HasControlBytes(line));
+  }
+}
+
+void CheckOutput(const std::string& output, const DataRequest& request) {
   INVARIANT(!output.empty());
   INVARIANT(output.find('%') == std::string::npos);
   INVARIANT(output.find("nan") == std::string::npos && output.find("inf") == std::string::npos);
-  switch (format) {
+  switch (request.format) {
     case DataFormat::Csv: {
       std::size_t fields = 0;
-      for (std::string_view record : Lines(output, "\r\n")) {
+      for (std::string_view record :
+           Lines(output, request.lineEnd == LineEnd::CrLf ? "\r\n" : "\n")) {
         INVARIANT(!HasControlBytes(record));
         const std::size_t count =
             1 + static_cast<std::size_t>(std::count(record.begin(), record.end(), ','));
@@ -84,6 +94,11 @@ void CheckOutput(const std::string& output, DataFormat format) {
       INVARIANT(depth == 0);
       break;
     }
+    case DataFormat::Svg:
+      INVARIANT(output.starts_with("<?xml ") && output.ends_with("</svg>\n"));
+      INVARIANT(output.find("<script") == std::string::npos);
+      INVARIANT(output.find("href") == std::string::npos);
+      break;
   }
 }
 
@@ -107,16 +122,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   INVARIANT(parsed.request.has_value() == (outcome.status != 2));
   switch (outcome.status) {
     case 0:
-      INVARIANT(outcome.error.empty());
+      CheckSaid(outcome.error, command);
       if (parsed.request->help) {
-        INVARIANT(outcome.output.starts_with("sprocketmatic - "));
+        INVARIANT(outcome.output.starts_with("Usage: sprocketmatic " + std::string(command)));
       } else {
-        CheckOutput(outcome.output, parsed.request->format);
+        CheckOutput(outcome.output, *parsed.request);
       }
       break;
     case 1:
-      INVARIANT(command == "solve" && outcome.output.empty());
-      INVARIANT(Lines(outcome.error, "\n").size() == 1);
+      INVARIANT(outcome.output.empty());
+      INVARIANT(!outcome.error.empty());
+      CheckSaid(outcome.error, command);
       break;
     case 2:
       CheckRefusal(outcome, command);
