@@ -106,6 +106,7 @@ std::string JsonArrayOfLines(const std::vector<std::string>& values, std::string
 std::string JsonObjectOfLines(const std::vector<std::pair<std::string, std::string>>& members,
                               std::string_view indent) {
   std::vector<std::string> lines;
+  lines.reserve(members.size());
   for (const auto& [name, value] : members) lines.push_back(JsonString(name) + ": " + value);
   return OneALine("{", lines, "}", indent);
 }

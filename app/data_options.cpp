@@ -30,7 +30,7 @@ enum class Option {
 
 struct OptionSpec {
   DataOptionName name;
-  Option option;
+  Option option{};
 };
 
 constexpr std::array<OptionSpec, 15> kOptions = {{

@@ -30,6 +30,9 @@ std::string Escaped(std::string_view text) {
       case '"':
         escaped += "&quot;";
         break;
+      case '\'':
+        escaped += "&apos;";
+        break;
       default:
         escaped += c;
     }
@@ -59,25 +62,25 @@ struct Svg {
   std::string text;
 
   void Open(double width, double height, std::string_view title, std::string_view description) {
-    text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    text += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + At(width) + " " +
-            At(height) + "\" font-family=\"sans-serif\" font-size=\"14\">\n";
+    text += "<?xml version='1.0' encoding='UTF-8'?>\n";
+    text += "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + At(width) + " " + At(height) +
+            "' font-family='sans-serif' font-size='14'>\n";
     text += "<title>" + Escaped(title) + "</title>\n";
     text += "<desc>" + Escaped(description) + "</desc>\n";
-    Rect(0, 0, width, height, "fill=\"#ffffff\"");
+    Rect(0, 0, width, height, "fill='#ffffff'");
   }
   void Close() { text += "</svg>\n"; }
 
   void Rect(double x, double y, double width, double height, std::string_view attributes) {
-    text += "<rect x=\"" + At(x) + "\" y=\"" + At(y) + "\" width=\"" + At(width) + "\" height=\"" +
-            At(height) + "\" " + std::string(attributes) + "/>\n";
+    text += "<rect x='" + At(x) + "' y='" + At(y) + "' width='" + At(width) + "' height='" +
+            At(height) + "' " + std::string(attributes) + "/>\n";
   }
   void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
-    text += "<line x1=\"" + At(x1) + "\" y1=\"" + At(y1) + "\" x2=\"" + At(x2) + "\" y2=\"" +
-            At(y2) + "\" " + std::string(attributes) + "/>\n";
+    text += "<line x1='" + At(x1) + "' y1='" + At(y1) + "' x2='" + At(x2) + "' y2='" + At(y2) +
+            "' " + std::string(attributes) + "/>\n";
   }
   void Text(double x, double y, std::string_view words, std::string_view attributes) {
-    text += "<text x=\"" + At(x) + "\" y=\"" + At(y) + "\" " + std::string(attributes) + ">" +
+    text += "<text x='" + At(x) + "' y='" + At(y) + "' " + std::string(attributes) + ">" +
             Escaped(words) + "</text>\n";
   }
 };
@@ -124,9 +127,10 @@ double TickStep(double range) {
 // The ticks from the first multiple of step at or above low up to high.
 std::vector<double> Ticks(double low, double high, double step) {
   std::vector<double> ticks;
-  for (double tick = std::ceil(low / step) * step; tick <= high + step / 1000; tick += step) {
-    ticks.push_back(std::abs(tick) < step / 1000 ? 0 : tick);
-  }
+  // Counted in steps, so that no rounding of a sum can add or lose a tick.
+  const auto first = static_cast<long>(std::ceil(low / step - 1e-9));
+  const auto last = static_cast<long>(std::floor(high / step + 1e-9));
+  for (long k = first; k <= last; ++k) ticks.push_back(static_cast<double>(k) * step);
   return ticks;
 }
 
@@ -154,7 +158,7 @@ constexpr std::string_view kCurrent = "#000000";
 constexpr std::string_view kOther = "#6f94c4";
 constexpr std::string_view kLimit = "#c0392b";
 
-std::string Fill(std::string_view colour) { return "fill=\"" + std::string(colour) + "\""; }
+std::string Fill(std::string_view colour) { return "fill='" + std::string(colour) + "'"; }
 
 // ---- the speed table: engine rpm against kart speed
 
@@ -193,7 +197,7 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
   svg.Open(kWidth, kHeight, "Engine rpm against kart speed",
            "One line per driven sprocket, the current one drawn bold, and the peak engine rpm as "
            "a limit; written by sprocketmatic speed-table.");
-  svg.Text(8, 26, "Engine rpm against kart speed", "font-size=\"19\" font-weight=\"bold\"");
+  svg.Text(8, 26, "Engine rpm against kart speed", "font-size='19' font-weight='bold'");
   svg.Text(8, 48,
            "driver " + WithUnit(document.Value("driver_teeth")) + ", tire " +
                WithUnit(document.Value("tire_circumference")) + ", top speed " +
@@ -204,29 +208,27 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
 
   // The grid and the ticks: round numbers of rpm and of speed.
   for (double tick : Ticks(lowRpm, highRpm, rpmStep)) {
-    svg.Line(kLeft, y(tick), kRight, y(tick),
-             "class=\"y-grid\" stroke=\"" + std::string(kGrid) + "\"");
-    svg.Text(kLeft - 6, y(tick) + 5, TickLabel(tick), "class=\"y-tick\" text-anchor=\"end\"");
+    svg.Line(kLeft, y(tick), kRight, y(tick), "class='y-grid' stroke='" + std::string(kGrid) + "'");
+    svg.Text(kLeft - 6, y(tick) + 5, TickLabel(tick), "class='y-tick' text-anchor='end'");
   }
   for (double tick : Ticks(lowSpeed, highSpeed, TickStep(highSpeed - lowSpeed))) {
-    svg.Line(x(tick), kTop, x(tick), kBottom,
-             "class=\"x-grid\" stroke=\"" + std::string(kGrid) + "\"");
-    svg.Text(x(tick), kBottom + 20, TickLabel(tick), "class=\"x-tick\" text-anchor=\"middle\"");
+    svg.Line(x(tick), kTop, x(tick), kBottom, "class='x-grid' stroke='" + std::string(kGrid) + "'");
+    svg.Text(x(tick), kBottom + 20, TickLabel(tick), "class='x-tick' text-anchor='middle'");
   }
   svg.Rect(kLeft, kTop, kRight - kLeft, kBottom - kTop,
-           "fill=\"none\" stroke=\"" + std::string(kInk) + "\"");
+           "fill='none' stroke='" + std::string(kInk) + "'");
   svg.Text((kLeft + kRight) / 2, kHeight - 12, "kart speed, " + speedUnit,
-           "text-anchor=\"middle\" " + Fill(kMuted));
+           "text-anchor='middle' " + Fill(kMuted));
   svg.Text(8, kTop - 8, "engine rpm", Fill(kMuted));
 
   // The peak rpm as a limit across the plot.
   if (!peak.empty()) {
     const double level = y(ValueOf(peak));
     svg.Line(kLeft, level, kRight, level,
-             "class=\"limit\" stroke=\"" + std::string(kLimit) +
-                 "\" stroke-width=\"2\" stroke-dasharray=\"8 5\"");
+             "class='limit' stroke='" + std::string(kLimit) +
+                 "' stroke-width='2' stroke-dasharray='8 5'");
     svg.Text(kLeft + 6, level - 6, "peak " + peak + " rpm",
-             "class=\"limit-label\" font-weight=\"bold\" " + Fill(kLimit));
+             "class='limit-label' font-weight='bold' " + Fill(kLimit));
   }
 
   // The lines, the current one last so that it lies on top, and their labels at the right end,
@@ -238,9 +240,10 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
   };
   std::vector<Label> labels;
   std::vector<const DataTable::Row*> order;
+  order.reserve(table.rows.size());
   for (const DataTable::Row& row : table.rows) order.push_back(&row);
-  std::ranges::stable_partition(order,
-                                [&](const DataTable::Row* row) { return row->heading != current; });
+  std::stable_partition(order.begin(), order.end(),
+                        [&](const DataTable::Row* row) { return row->heading != current; });
   for (const DataTable::Row* row : order) {
     const bool isCurrent = row->heading == current;
     std::string points;
@@ -249,21 +252,26 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
     for (std::size_t k = 0; k < row->cells.size() && k < speeds.size(); ++k) {
       if (row->cells[k].empty()) continue;
       lastY = y(ValueOf(row->cells[k]));
-      const std::string point = At(x(speeds[k])) + "," + At(lastY);
-      points += (points.empty() ? "" : " ") + point;
-      marks += "<circle class=\"point\" cx=\"" + At(x(speeds[k])) + "\" cy=\"" + At(lastY) +
-               "\" r=\"" + (isCurrent ? "3" : "2") + "\"><title>" + row->heading + " teeth, " +
-               table.columns[k] + " " + speedUnit + ": " + row->cells[k] +
-               " rpm</title></circle>\n";
+      if (!points.empty()) points += ' ';
+      points += At(x(speeds[k])) + "," + At(lastY);
+      marks += "<circle class='point' cx='" + At(x(speeds[k])) + "' cy='" + At(lastY) + "' r='";
+      marks += isCurrent ? "3" : "2";
+      marks += "'><title>" +
+               Escaped(row->heading + " teeth, " + table.columns[k] + " " + speedUnit + ": " +
+                       row->cells[k] + " rpm") +
+               "</title></circle>\n";
     }
     if (points.empty()) continue;
     const std::string colour(isCurrent ? kCurrent : kOther);
-    svg.text += "<g class=\"" + std::string(isCurrent ? "row current" : "row") +
-                "\" data-teeth=\"" + Escaped(row->heading) + "\" fill=\"" + colour +
-                "\" stroke=\"" + colour + "\">\n";
+    svg.text += isCurrent ? "<g class='row current'" : "<g class='row'";
+    svg.text += " data-teeth='" + Escaped(row->heading) + "' fill='" + colour;
+    svg.text += "' stroke='" + colour + "'>\n";
     svg.text += "<title>" + Escaped(row->heading) + " teeth</title>\n";
-    svg.text += "<polyline fill=\"none\" stroke-width=\"" + std::string(isCurrent ? "3" : "1.5") +
-                "\" points=\"" + points + "\"/>\n" + marks + "</g>\n";
+    svg.text += "<polyline fill='none' stroke-width='";
+    svg.text += isCurrent ? "3" : "1.5";
+    svg.text += "' points='" + points + "'/>\n";
+    svg.text += marks;
+    svg.text += "</g>\n";
     labels.push_back({lastY, row->heading, isCurrent});
   }
   std::ranges::sort(labels, {}, &Label::y);
@@ -274,8 +282,8 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
   for (Label& label : labels) {
     if (overflow > 0) label.y -= overflow;
     svg.Text(kRight + 6, label.y + 5, label.text,
-             "class=\"row-label\"" + std::string(label.current ? " font-weight=\"bold\"" : "") +
-                 " " + Fill(label.current ? kCurrent : kOther));
+             "class='row-label'" + std::string(label.current ? " font-weight='bold'" : "") + " " +
+                 Fill(label.current ? kCurrent : kOther));
   }
   svg.Text(kRight + 6, kTop - 8, "teeth", Fill(kMuted));
   svg.Close();
@@ -328,7 +336,7 @@ std::string RatioGrid(const DataDocument& document, const DataTable& table) {
   svg.Open(width, height, "Gear ratio chart",
            "Driven teeth across, driver teeth down, each cell the gear ratio, coloured by it; the "
            "current setup's cell framed; written by sprocketmatic ratio-chart.");
-  svg.Text(kMargin, 26, "Gear ratio chart", "font-size=\"19\" font-weight=\"bold\"");
+  svg.Text(kMargin, 26, "Gear ratio chart", "font-size='19' font-weight='bold'");
   svg.Text(kMargin, 48, "each cell: driven teeth \xC3\xB7 driver teeth", Fill(kMuted));
   svg.Text(kMargin, 68,
            "framed: driver " + currentRow + ", driven " + currentColumn + ", ratio " +
@@ -336,33 +344,33 @@ std::string RatioGrid(const DataDocument& document, const DataTable& table) {
            Fill(kMuted));
   const double left = kMargin + kHeadingWidth;
   svg.Text(left, kTop - 10, "driven teeth \xE2\x86\x92", Fill(kMuted));
-  svg.Text(left - 8, kTop + 22, "driver", "text-anchor=\"end\" " + Fill(kMuted));
+  svg.Text(left - 8, kTop + 22, "driver", "text-anchor='end' " + Fill(kMuted));
   for (std::size_t k = 0; k < table.columns.size(); ++k) {
     svg.Text(left + kCellWidth * (static_cast<double>(k) + 0.5), kTop + 22, table.columns[k],
-             "class=\"column-heading\" text-anchor=\"middle\" font-weight=\"bold\"");
+             "class='column-heading' text-anchor='middle' font-weight='bold'");
   }
   std::string framed;
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const DataTable::Row& row = table.rows[r];
     const double top = gridTop + kCellHeight * static_cast<double>(r);
     svg.Text(left - 8, top + 21, row.heading,
-             "class=\"row-heading\" text-anchor=\"end\" font-weight=\"bold\"");
+             "class='row-heading' text-anchor='end' font-weight='bold'");
     for (std::size_t k = 0; k < row.cells.size() && k < table.columns.size(); ++k) {
       const double cellLeft = left + kCellWidth * static_cast<double>(k);
       const std::string& cell = row.cells[k];
       const double share = cell.empty() || high == low ? 0 : (ValueOf(cell) - low) / (high - low);
       svg.Rect(cellLeft, top, kCellWidth, kCellHeight,
-               "class=\"cell\" fill=\"" + (cell.empty() ? std::string("#ffffff") : Shade(share)) +
-                   "\" stroke=\"#ffffff\"");
+               "class='cell' fill='" + (cell.empty() ? std::string("#ffffff") : Shade(share)) +
+                   "' stroke='#ffffff'");
       if (!cell.empty()) {
         svg.Text(cellLeft + kCellWidth / 2, top + 21, cell,
-                 "class=\"cell-value\" text-anchor=\"middle\" font-size=\"15\" " +
+                 "class='cell-value' text-anchor='middle' font-size='15' " +
                      Fill(share > 0.55 ? "#ffffff" : kInk));
       }
       if (row.heading == currentRow && table.columns[k] == currentColumn) {
-        framed = "<rect class=\"current\" x=\"" + At(cellLeft + 1.5) + "\" y=\"" + At(top + 1.5) +
-                 "\" width=\"" + At(kCellWidth - 3) + "\" height=\"" + At(kCellHeight - 3) +
-                 "\" fill=\"none\" stroke=\"" + std::string(kLimit) + "\" stroke-width=\"3\"/>\n";
+        framed = "<rect class='current' x='" + At(cellLeft + 1.5) + "' y='" + At(top + 1.5) +
+                 "' width='" + At(kCellWidth - 3) + "' height='" + At(kCellHeight - 3) +
+                 "' fill='none' stroke='" + std::string(kLimit) + "' stroke-width='3'/>\n";
       }
     }
   }
@@ -385,24 +393,24 @@ std::string SetupCard(const DataDocument& document) {
            "The seven values of the setup, the calculated one marked; written by sprocketmatic "
            "solve.");
   svg.Rect(6, 6, kWidth - 12, height - 12,
-           "rx=\"12\" fill=\"#f7f9fc\" stroke=\"" + std::string(kOther) + "\" stroke-width=\"2\"");
-  svg.Text(24, 40, "Gearing setup", "font-size=\"20\" font-weight=\"bold\"");
+           "rx='12' fill='#f7f9fc' stroke='" + std::string(kOther) + "' stroke-width='2'");
+  svg.Text(24, 40, "Gearing setup", "font-size='20' font-weight='bold'");
   svg.Text(24, 62, document.units.empty() ? "no unit system" : document.units + " units",
            Fill(kMuted));
   for (std::size_t i = 0; i < document.setup.size(); ++i) {
     const DataValue& value = document.setup[i];
     const double baseline = kTop + kRowHeight * static_cast<double>(i) + 22;
     const bool calculated = value.source == "calculated";
-    const std::string weight = calculated ? " font-weight=\"bold\"" : "";
+    const std::string weight = calculated ? " font-weight='bold'" : "";
     if (calculated) {
-      svg.Rect(14, baseline - 23, kWidth - 28, kRowHeight - 2, "rx=\"6\" fill=\"#fde8e6\"");
+      svg.Rect(14, baseline - 23, kWidth - 28, kRowHeight - 2, "rx='6' fill='#fde8e6'");
     }
-    svg.Text(24, baseline, Capitalised(Words(value.name)), "class=\"name\"" + weight);
+    svg.Text(24, baseline, Capitalised(Words(value.name)), "class='name'" + weight);
     svg.Text(290, baseline, value.digits.empty() ? "-" : value.digits,
-             "class=\"value\" text-anchor=\"end\" font-size=\"17\"" + weight);
-    if (!value.unit.empty()) svg.Text(298, baseline, value.unit, "class=\"unit\"" + weight);
+             "class='value' text-anchor='end' font-size='17'" + weight);
+    if (!value.unit.empty()) svg.Text(298, baseline, value.unit, "class='unit'" + weight);
     svg.Text(kWidth - 24, baseline, value.source.empty() ? "not given" : value.source,
-             "class=\"source\" text-anchor=\"end\" " + Fill(calculated ? kLimit : kMuted) + weight);
+             "class='source' text-anchor='end' " + Fill(calculated ? kLimit : kMuted) + weight);
   }
   svg.Close();
   return svg.text;

@@ -70,6 +70,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Without bash-completion the installed completion never loads.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.torquewright.example.com/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "gearing calculator for go-kart racers")
 # CPack puts the summary on the Description line and indents these lines below it.

@@ -38,7 +38,7 @@ class Options(unittest.TestCase):
     def test_help_and_version_on_standard_output(self):
         for arguments, first_line in ((["--help"], "sprocketmatic - a gearing calculator"),
                                       (["-h"], "sprocketmatic - a gearing calculator"),
-                                      (["--version"], "sprocketmatic 1.1.0")):
+                                      (["--version"], "sprocketmatic 1.1.1")):
             with self.subTest(arguments=arguments):
                 status, output, errors, drawn = run(*arguments)
                 self.assertEqual(status, 0)

@@ -2,7 +2,7 @@
 # The Debian package: installed with dpkg into a scratch root of its own (the machine's packages
 # stay as they are), it runs --version, a stream-mode run and a data subcommand from the installed
 # path, its bash completion is where bash-completion finds it, and dpkg removes it without a
-# trace. Its dependencies must be ones this machine has. Usage: check_package.sh PACKAGE.deb
+# trace. Its dependencies must be ones this machine has, and it recommends bash-completion. Usage: check_package.sh PACKAGE.deb
 set -euo pipefail
 deb=$(realpath "${1:?usage: check_package.sh PACKAGE.deb}")
 root=$(mktemp -d)
@@ -21,6 +21,10 @@ for package in $(sed 's/([^)]*)//g; s/,/ /g' <<<"$depends"); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     fail "dependency $package is not installed here"
 done
+
+# The installed completion loads only where bash-completion is: the package recommends it.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "\bbash-completion\b" <<<"$recommends" || fail "Recommends lacks bash-completion: $recommends"
 
 # An empty dpkg database: the scratch root has none of the dependencies, which are checked above.
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"

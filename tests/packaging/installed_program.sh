@@ -6,11 +6,11 @@
 check_installed_program() {
   local program=$1 page=$2 screen rendered
   [ -x "$program" ] || fail "$program is not an executable program"
-  [ "$("$program" --version)" = "sprocketmatic 1.1.0" ] || fail "--version"
+  [ "$("$program" --version)" = "sprocketmatic 1.1.1" ] || fail "--version"
   screen=$(printf 'i\r4 10\r5 80\r3 33.5\r2 12000\r6\033' | "$program")
   grep -q "TOP KART SPEED =  48 mph" <<<"$screen" || fail "stream run: $screen"
   [ "$("$program" solve --imperial --rpm 12000 --tire 33.5 --driver 10 --driven 80 --format csv |
-    sed -n 2p)" = $'top_speed,48,mph,calculated\r' ] || fail "the solve subcommand"
+    sed -n 2p)" = top_speed,48,mph,calculated ] || fail "the solve subcommand"
   [ -f "$page" ] || fail "no manual page $page"
   rendered=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man -l $page"
   grep -q "^STREAM MODE$" <<<"$rendered" || fail "the manual page renders: $rendered"

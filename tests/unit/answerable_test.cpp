@@ -11,7 +11,7 @@ using enum Quantity;
 
 constexpr KartSetup kWorked{Units::Imperial, 48, 12000, 33.5f, 10, 80, 0, 0};
 
-KartSetup Without(std::vector<Quantity> missing, Units units = Units::Imperial) {
+KartSetup Without(const std::vector<Quantity>& missing, Units units = Units::Imperial) {
   KartSetup setup = kWorked;
   setup.UnitSystem = units;
   for (Quantity quantity : missing) setup.*InputField(quantity) = 0;

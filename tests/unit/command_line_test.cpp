@@ -36,7 +36,7 @@ TEST(CommandLine, OptionsAndRefusals) {
 }
 
 TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
-  EXPECT_EQ(VersionText(), "sprocketmatic 1.1.0\n");
+  EXPECT_EQ(VersionText(), "sprocketmatic 1.1.1\n");
   EXPECT_EQ(RefusalText("-x"),
             "sprocketmatic: unknown argument '-x'\nTry 'sprocketmatic --help'.\n");
   const std::string help = HelpText();
