@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -40,22 +38,44 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-// A coordinate to a tenth: enough for any screen or printer, and short.
-std::string At(double value) {
-  std::array<char, 32> buffer{};
-  const double tenths = std::round(value * 10) / 10;
-  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), tenths == 0 ? 0 : tenths,
-                                          std::chars_format::fixed, 1);
-  std::string text(buffer.begin(), error == std::errc{} ? end : buffer.begin());
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  return text;
+// The value with the decimals given, trailing zeros after the point dropped; written out by hand,
+// since not every standard library writes a double with std::to_chars.
+std::string Fixed(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const long long scaled = std::llround(value * scale);
+  const long long whole = std::llabs(scaled) / static_cast<long long>(scale);
+  long long fraction = std::llabs(scaled) % static_cast<long long>(scale);
+  std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole);
+  std::string places;
+  for (int i = 0; i < decimals; ++i) {
+    places.insert(places.begin(), static_cast<char>('0' + fraction % 10));
+    fraction /= 10;
+  }
+  while (!places.empty() && places.back() == '0') places.pop_back();
+  return places.empty() ? text : text + "." + places;
 }
 
-// The value a number's digits stand for.
+// A coordinate to a tenth: enough for any screen or printer, and short.
+std::string At(double value) { return Fixed(value, 1); }
+
+// The value a number's digits stand for: the document's digits are a sign, digits and at most
+// one point ("-12.50"), read here by hand since not every standard library reads a double.
 double ValueOf(const std::string& digits) {
   double value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return value;
+  double scale = 0;  // 0 before the point; the place of the next digit after it
+  for (char c : digits) {
+    if (c == '.') {
+      scale = 0.1;
+    } else if (c >= '0' && c <= '9') {
+      if (scale == 0) {
+        value = value * 10 + (c - '0');
+      } else {
+        value += (c - '0') * scale;
+        scale /= 10;
+      }
+    }
+  }
+  return digits.starts_with('-') ? -value : value;
 }
 
 struct Svg {
@@ -90,7 +110,7 @@ struct Svg {
 // "driver_teeth" as a racer reads it: "driver teeth".
 std::string Words(std::string_view name) {
   std::string words(name);
-  std::ranges::replace(words, '_', ' ');
+  std::replace(words.begin(), words.end(), '_', ' ');
   return words;
 }
 
@@ -145,10 +165,9 @@ struct Scale {
   }
 };
 
-std::string TickLabel(double tick) {
-  std::array<char, 32> buffer{};
-  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), tick);
-  return {buffer.begin(), error == std::errc{} ? end : buffer.begin()};
+// A tick's value with the decimals its step has: none for a step of 1 or more.
+std::string TickLabel(double tick, double step) {
+  return Fixed(tick, std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))));
 }
 
 constexpr std::string_view kInk = "#1a1a1a";
@@ -188,7 +207,9 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
   const double rpmStep = TickStep(highRpm - lowRpm);
   lowRpm = std::floor(lowRpm / rpmStep) * rpmStep;
   highRpm = std::max(std::ceil(highRpm / rpmStep) * rpmStep, lowRpm + rpmStep);
-  const auto [lowSpeed, highSpeed] = std::ranges::minmax(speeds);
+  const auto [lowest, highest] = std::minmax_element(speeds.begin(), speeds.end());
+  const double lowSpeed = *lowest;
+  const double highSpeed = *highest;
   const Scale x{lowSpeed, highSpeed, kLeft, kRight};
   const Scale y{lowRpm, highRpm, kBottom, kTop};
 
@@ -209,11 +230,13 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
   // The grid and the ticks: round numbers of rpm and of speed.
   for (double tick : Ticks(lowRpm, highRpm, rpmStep)) {
     svg.Line(kLeft, y(tick), kRight, y(tick), "class='y-grid' stroke='" + std::string(kGrid) + "'");
-    svg.Text(kLeft - 6, y(tick) + 5, TickLabel(tick), "class='y-tick' text-anchor='end'");
+    svg.Text(kLeft - 6, y(tick) + 5, TickLabel(tick, rpmStep), "class='y-tick' text-anchor='end'");
   }
-  for (double tick : Ticks(lowSpeed, highSpeed, TickStep(highSpeed - lowSpeed))) {
+  const double speedStep = TickStep(highSpeed - lowSpeed);
+  for (double tick : Ticks(lowSpeed, highSpeed, speedStep)) {
     svg.Line(x(tick), kTop, x(tick), kBottom, "class='x-grid' stroke='" + std::string(kGrid) + "'");
-    svg.Text(x(tick), kBottom + 20, TickLabel(tick), "class='x-tick' text-anchor='middle'");
+    svg.Text(x(tick), kBottom + 20, TickLabel(tick, speedStep),
+             "class='x-tick' text-anchor='middle'");
   }
   svg.Rect(kLeft, kTop, kRight - kLeft, kBottom - kTop,
            "fill='none' stroke='" + std::string(kInk) + "'");
@@ -274,7 +297,7 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
     svg.text += "</g>\n";
     labels.push_back({lastY, row->heading, isCurrent});
   }
-  std::ranges::sort(labels, {}, &Label::y);
+  std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.y < b.y; });
   for (std::size_t i = 1; i < labels.size(); ++i) {
     labels[i].y = std::max(labels[i].y, labels[i - 1].y + kLabelGap);
   }

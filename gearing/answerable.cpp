@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -22,7 +23,7 @@ Answerability CanAnswer(Request request, const KartSetup& setup) {
 
   if (request == Request::RatioChart) {
     std::vector<Quantity> teeth;
-    std::ranges::copy_if(answer.missing, std::back_inserter(teeth), IsTeeth);
+    std::copy_if(answer.missing.begin(), answer.missing.end(), std::back_inserter(teeth), IsTeeth);
     if (teeth.empty()) {
       // Only the teeth are drawn: the fifth value is calculated when it can be, for the setup.
       if (!units) answer.calculateFirst.reset();
@@ -57,7 +58,7 @@ LeftOut KeepPossible(GearTable& table) {
   LeftOut leftOut;
   std::vector<bool> keep;
   for (Single column : table.columns) keep.push_back(column > 0);
-  leftOut.columns = static_cast<int>(std::ranges::count(keep, false));
+  leftOut.columns = static_cast<int>(std::count(keep.begin(), keep.end(), false));
   const auto kept = [&](const auto& values) {
     std::remove_cvref_t<decltype(values)> result;
     for (std::size_t k = 0; k < values.size(); ++k) {
