@@ -150,7 +150,7 @@ TEST(IsPossible, SpeedsAboveZeroAndWholeTeethFromOne) {
 }
 
 TEST(KeepPossible, LeavesOutRowsAndColumnsOfZeroOrLess) {
-  GearTable table{{-2, 0, 2, 4}, {}};
+  GearTable table{{-2, 0, 2, 4}, {}, 3, 2};
   for (Single teeth : {-1.0f, 0.0f, 1.0f, 2.0f}) {
     table.rows.push_back({teeth, {TableCell{1}, TableCell{2}, TableCell{3}, std::nullopt}});
   }
@@ -161,6 +161,8 @@ TEST(KeepPossible, LeavesOutRowsAndColumnsOfZeroOrLess) {
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.rows[0].teeth, 1);
   EXPECT_EQ(table.rows[1].cells, (std::vector<TableCell>{TableCell{3}, std::nullopt}));
+  EXPECT_EQ(table.currentRow, 1u);  // still the row of 2 teeth and the column of 2
+  EXPECT_EQ(table.currentColumn, 0u);
 }
 
 }  // namespace
