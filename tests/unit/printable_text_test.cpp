@@ -33,10 +33,10 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminalAndKeepsText) {
       {"an overlong form", "\xc0\xaf", R"(\xc0\xaf)"},
       {"a surrogate", "\xed\xa0\x80", R"(\xed\xa0\x80)"},
       {"above U+10FFFF", "\xf4\x90\x80\x80", R"(\xf4\x90\x80\x80)"},
-      {"the right-to-left override, which would show the rest reversed",
+      {"the right-to-left override, which would show the rest reversed, and its end",
        "ab\xe2\x80\xae"
-       "cd",
-       R"(ab\u202ecd)"},
+       "cd\xe2\x80\xac",
+       R"(ab\u202ecd\u202c)"},
       {"a zero-width space and the byte-order mark, which show as nothing",
        "a\xe2\x80\x8b\xef\xbb\xbf", R"(a\u200b\ufeff)"},
       {"the line and paragraph separators", "\xe2\x80\xa8\xe2\x80\xa9", R"(\u2028\u2029)"},
