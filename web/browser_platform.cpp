@@ -8,7 +8,7 @@
 #include "web/row_markup.h"
 #include "web/touch_keys.h"
 
-// The page's side, in web/site/page.js (the global SprocketPage).
+// The page's side: the global SprocketPage of the page's script.
 // clang-format off
 EM_JS(int, PageTakeKey, (char* key, int size), {
   const event = SprocketPage.takeKey();
@@ -16,7 +16,13 @@ EM_JS(int, PageTakeKey, (char* key, int size), {
   stringToUTF8(event.key, key, size);
   return (event.ctrl ? 1 : 0) | (event.alt ? 2 : 0) | (event.shift ? 4 : 0);
 });
-EM_ASYNC_JS(void, PageWaitForKey, (), { await SprocketPage.keyArrived(); });
+EM_ASYNC_JS(void, PageWaitForKey, (int atSetup), { await SprocketPage.keyArrived(atSetup !== 0); });
+// Keys read back for a fresh program (a reload, a link, the last setup) are replayed without
+// suspending the program between their batches, and without drawing the screens between them.
+EM_JS(int, PageReplayGoesOn, (), { return SprocketPage.replayGoesOn() ? 1 : 0; });
+EM_JS(int, PageReplayNext, (int atSetup), {
+  return SprocketPage.replayNext(atSetup !== 0) ? 1 : 0;
+});
 EM_JS(void, PageShowRow, (int row, const char* markup), {
   SprocketPage.showRow(row, UTF8ToString(markup));
 });
@@ -35,9 +41,23 @@ std::optional<KeyPress> BrowserPlatform::TakeKey() {
   return KeyForBrowserKey({key, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0});
 }
 
-void BrowserPlatform::WaitForInput() { PageWaitForKey(); }
+void BrowserPlatform::WaitForInput() {
+  // The page keeps the keys of the setup as the menu last showed it.
+  const int atSetup = TouchRowFor(wait_).setupShown ? 1 : 0;
+  if (PageReplayNext(atSetup) != 0) return;
+  PageWaitForKey(atSetup);
+}
 
 void BrowserPlatform::Show(const TextScreen& screen, WaitKind wait) {
+  wait_ = wait;
+  // Only the screen after the last replayed key is drawn: the rows are diffed against what the
+  // page shows, so that frame is the one the replayed keys would have left. The final screen of
+  // a program that ended is always drawn.
+  if (wait != WaitKind::Ended && PageReplayGoesOn() != 0) return;
+  Draw(screen, wait);
+}
+
+void BrowserPlatform::Draw(const TextScreen& screen, WaitKind wait) {
   for (int row = 1; row <= kRows; ++row) {
     std::string markup = RowMarkup(screen, row);
     std::string& shown = shownRows_[static_cast<std::size_t>(row - 1)];

@@ -14,7 +14,8 @@ class BrowserPlatform : public Platform {
   // Suspends the program until the page has a key; the page is idle meanwhile.
   void WaitForInput() override;
   // Writes only the rows whose markup changed, and sends the row of touch keys for the wait and
-  // the screen's places when they change.
+  // the screen's places when they change; while replayed keys follow, nothing (they are taken
+  // without a frame between).
   void Show(const TextScreen& screen, WaitKind wait) override;
   void Bell() override;
   void Pause(std::chrono::milliseconds time) override;
@@ -25,6 +26,9 @@ class BrowserPlatform : public Platform {
   void WaitForRestart(const std::string& programError);
 
  private:
+  void Draw(const TextScreen& screen, WaitKind wait);
+
+  WaitKind wait_ = WaitKind::AnyKey;  // what the program waits for, as last shown
   std::array<std::string, 25> shownRows_;
   std::string_view shownTouchRow_;
   std::string shownPlaces_;

@@ -1,8 +1,8 @@
 // Keys as text, for everything the page keeps or shares (the tab's session, the site's last setup,
 // links, the notebook): one token a key, a character as itself or a name in braces
 // ("i{Enter}410{Enter}", "{Ctrl+c}"); a key that arrived together with the one before it (typed
-// ahead, pasted) follows a '~'. Text read back is data: decode() is the one check of it, keys of the
-// program's keyboard only, and at most kMaxKeys of them.
+// ahead, pasted) follows a '~'. Text read back is data: decode() is the one check of it, keys of
+// the program's keyboard only, and at most kMaxKeys of them.
 
 /**
  * A key press as the program receives it: a character or a key's name, and its modifiers.

@@ -67,6 +67,12 @@ export function push(raw) {
   }
   if (++keyCount > keyText.kMaxKeys) keeping = false;
   stored = false;
+  // Typed before the program has taken what is read back: after it, as its keys are kept.
+  const last = replay[replay.length - 1];
+  if (last) {
+    last.push(event);
+    return;
+  }
   queue.push(event);
   if (wake) {
     const resume = wake;
@@ -80,15 +86,38 @@ export function takeKey() {
   return queue.shift() ?? null;
 }
 
-/** @returns {Promise<void>} */
-export function keyArrived() {
-  if (queue.length) return Promise.resolve();
-  if (setupShown) setupBatches = batches.length - replay.length;
+// The program is about to wait; atSetup: at the menu, the whole setup on the screen.
+/** @param {boolean} atSetup */
+function waitsAt(atSetup) {
+  if (atSetup) setupBatches = batches.length - replay.length;
+}
+
+// The next batch read back, given to the program before it waits (it draws nothing between the
+// batches); false when none is left.
+/**
+ * @param {boolean} atSetup
+ * @returns {boolean}
+ */
+export function replayNext(atSetup) {
+  waitsAt(atSetup);
   const next = replay.shift();
-  if (next) {
-    queue.push(...next);
-    return Promise.resolve();
-  }
+  if (!next) return false;
+  queue.push(...next);
+  return true;
+}
+
+// Whether batches read back are still to be given to the program: it draws no screen before them.
+export function replayGoesOn() {
+  return replay.length > 0;
+}
+
+/**
+ * @param {boolean} atSetup
+ * @returns {Promise<void>}
+ */
+export function keyArrived(atSetup) {
+  if (queue.length) return Promise.resolve();
+  waitsAt(atSetup);
   replaying = false;
   if (!stored) save();
   return new Promise((resolve) => (wake = resolve));

@@ -51,7 +51,9 @@ function ended(programError) {
  * What the program calls (web/browser_platform.cpp), as the global SprocketPage.
  * @typedef {{
  *   takeKey: () => import('./key_text.js').KeyEvent | null,
- *   keyArrived: () => Promise<void>,
+ *   keyArrived: (atSetup: boolean) => Promise<void>,
+ *   replayNext: (atSetup: boolean) => boolean,
+ *   replayGoesOn: () => boolean,
  *   showRow: (row: number, markup: string) => void,
  *   touchRow: (json: string) => void,
  *   places: (json: string) => void,
@@ -63,7 +65,8 @@ function ended(programError) {
  */
 /** @type {ProgramInterface} */
 export const programInterface = {
-  takeKey: session.takeKey, keyArrived: session.keyArrived, showRow, touchRow,
+  takeKey: session.takeKey, keyArrived: session.keyArrived, replayNext: session.replayNext,
+  replayGoesOn: session.replayGoesOn, showRow, touchRow,
   places() { /* the large print's, which is to read them */ }, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };

@@ -16,6 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import PAGE_ROWS, load, wait_for_worker, wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, main, test  # noqa: E402
+from page_steps import reload  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
@@ -54,6 +55,11 @@ def screens_equal_stream_mode(page):
         page.load()
         page.type(script)
         expect_rows(page, script, name)
+        # Replayed at a reload, the keys give the same screen (after the end the tab keeps no
+        # session).
+        if page.browser.evaluate("document.getElementById('end-line').hidden"):
+            reload(page.browser)
+            expect_rows(page, script, f"{name}, replayed at a reload")
         if name == "worked example solved":
             page.browser.screenshot(page.screenshots / "main-screen.png")
         elif name == "speed table":

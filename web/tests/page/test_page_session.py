@@ -26,6 +26,7 @@ def a_reload_shows_the_screen_left(page):
         page.type(script)
         reload(page.browser)
         expect_rows(page, script, f"after a reload at {script!r}")
+    assert page.browser.evaluate("SprocketPage.stats.frames") == 1, "frames between replayed keys"
     # The session goes on from there, and survives a second reload.
     page.type("9{Enter}6")
     reload(page.browser)

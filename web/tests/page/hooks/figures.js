@@ -1,13 +1,13 @@
 // Figures for the benchmarks and the tests, taken at the page's interface to the program
-// (SprocketPage): bells rung, and, where the page was opened with ?figures (the benchmarks), when
-// the first frame came and how long each key took from the program taking it to the rows being
-// up to date (the program waits again) and to the next animation frame.
+// (SprocketPage): frames drawn, bells rung, and, where the page was opened with ?figures (the
+// benchmarks), when the first frame came and how long each key took from the program taking it
+// to the rows being up to date (the program waits again) and to the next animation frame.
 
 import * as session from '../../../page/session.js';
 
 const kKeptKeys = 1000;  // the latest keys are enough
 const timed = new URLSearchParams(location.search).has('figures');
-export const stats = {bells: 0, keyToFrame: [], keyToPaint: []};
+export const stats = {frames: 0, bells: 0, keyToFrame: [], keyToPaint: []};
 let firstFrame = true;
 /** @type {number | null} */
 let keyTime = null;  // when the program took the first key not yet shown
@@ -33,8 +33,8 @@ export function watch(page) {
     if (key && timed && keyTime === null && !session.replaying) keyTime = performance.now();
     return key;
   };
-  page.keyArrived = () => {
-    const arrived = keyArrived();
+  page.keyArrived = (atSetup) => {
+    const arrived = keyArrived(atSetup);
     // The program waits for a new key: the keys since keyTime have reached the rows.
     if (keyTime !== null && session.waiting()) {
       const start = keyTime;
@@ -45,6 +45,7 @@ export function watch(page) {
     return arrived;
   };
   page.frameDone = () => {
+    stats.frames++;
     if (firstFrame && timed) performance.mark('sprocket-first-frame');
     firstFrame = false;
     frameDone();
