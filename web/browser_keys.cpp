@@ -32,6 +32,10 @@ constexpr std::array<NamedKey, 14> kNamedKeys = {{
     {"Delete", Ext(scan::Del)},
 }};
 
+constexpr int kFunctionKeys = 12;  // F1 to F12
+constexpr std::string_view kPause = "Pause";
+constexpr std::string_view kCancel = "Cancel";
+
 std::optional<int> FunctionKeyNumber(std::string_view key) {
   if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return std::nullopt;
   int n = 0;
@@ -39,7 +43,7 @@ std::optional<int> FunctionKeyNumber(std::string_view key) {
     if (c < '0' || c > '9') return std::nullopt;
     n = n * 10 + (c - '0');
   }
-  if (n < 1 || n > 12) return std::nullopt;
+  if (n < 1 || n > kFunctionKeys) return std::nullopt;
   return n;
 }
 
@@ -101,8 +105,6 @@ KeyPress CtrlCharacter(char32_t c) {
 
 KeyPress KeyForBrowserKey(const BrowserKey& event) {
   if (const std::optional<char32_t> c = SingleCharacter(event.key)) {
-    // Ctrl and Alt together are AltGr on many layouts: the character it typed.
-    if (event.ctrl && event.alt) return KeyForCharacter(*c);
     if (event.ctrl) return CtrlCharacter(*c);
     if (event.alt) return AltKey(KeyForCharacter(*c));
     return KeyForCharacter(*c);
@@ -115,7 +117,16 @@ KeyPress KeyForBrowserKey(const BrowserKey& event) {
     return event.ctrl ? CtrlFormOf(named.key) : named.key;
   }
   if (const std::optional<int> n = FunctionKeyNumber(event.key)) return FunctionKey(*n, event);
-  if (event.key == "Pause" && event.ctrl) return kCtrlBreak;
-  if (event.key == "Cancel") return kCtrlBreak;  // what some browsers name Ctrl+Break
+  if (event.key == kPause && event.ctrl) return kCtrlBreak;
+  if (event.key == kCancel) return kCtrlBreak;  // what some browsers name Ctrl+Break
   return kUnusedKey;
+}
+
+std::vector<std::string> BrowserKeyNames() {
+  std::vector<std::string> names;
+  for (const NamedKey& named : kNamedKeys) names.emplace_back(named.name);
+  for (int n = 1; n <= kFunctionKeys; ++n) names.push_back("F" + std::to_string(n));
+  names.emplace_back(kPause);
+  names.emplace_back(kCancel);
+  return names;
 }

@@ -1,11 +1,9 @@
-// The 25 x 80 grid of rows, and its scaling: the whole grid in the window, in its shape, with the
+// The program's grid of rows (25 x 80), and its scaling: the whole grid in the window, in its shape, with the
 // touch keys below it or, on a phone held sideways, beside it.
 
 import {element} from './dom.js';
+import {kColumns, kRows} from './program_rules.js';
 
-const kRows = 25;
-const kColumns = 80;
-const kLineHeight = 1.2;          // a row's height per pixel of font size (style.css)
 const kPageMargin = 14;           // the body's padding and the grid's border, both sides
 const kGap = 6;                   // between the grid and the touch keys
 const kSidePanelBelow = 1000;     // px of width under which the keys go beside the grid
@@ -20,6 +18,9 @@ const kFontStep = 0.1;            // px: font sizes are set in these steps
 const kFitAttempts = 12;          // font sizes tried against the rendered grid
 
 export const screen = element('screen', HTMLElement);
+// A row's height per pixel of font size, as style.css sets it.
+const kLineHeight = Number(getComputedStyle(screen).getPropertyValue('--row-height'));
+if (!(kLineHeight > 0)) throw new Error('style.css sets no --row-height for the grid');
 const stage = element('stage', HTMLElement);
 const touch = element('touch', HTMLElement);
 const turnHint = element('turn-hint', HTMLElement);

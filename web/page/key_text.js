@@ -17,13 +17,12 @@
  * @typedef {KeyEvent[]} Batch
  */
 
+import {kKeyNames} from './program_rules.js';
+
 // The most keys the page keeps or reads back in one setup, session or link, whatever their names.
 export const kMaxKeys = 10000;
-const kNames = new Set([
-  'Enter', 'Backspace', 'Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
-  'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Pause', 'Cancel', 'Unidentified',
-  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
-]);
+// The names of the keys the program knows, and the page's name for any other key.
+const kNames = new Set([...kKeyNames, 'Unidentified']);
 /** @type {[('ctrl' | 'alt' | 'shift'), string][]} */
 const kModifiers = [['ctrl', 'Ctrl+'], ['alt', 'Alt+'], ['shift', 'Shift+']];
 const kMarks = new Set(['{', '}', '~']);  // characters written in braces
@@ -45,16 +44,27 @@ function isCharacter(key) {
   return code >= 0x20 && code !== 0x7f && !(code >= 0xd800 && code <= 0xdfff);
 }
 
-// The event as the program receives it: a character or a name it knows (any other name is the
-// unused key, 'Unidentified'); Shift matters to named keys only.
 /**
+ * Ctrl and Alt together with a character are AltGr on many layouts: the key is the character it
+ * typed, with no modifier (not the Ctrl or Alt form of a letter).
+ * @param {RawKey} event
+ */
+export function isAltGr(event) {
+  return !!event.ctrl && !!event.alt && isCharacter(event.key);
+}
+
+/**
+ * The event as the program receives it: a character or a name it knows (any other name is the
+ * unused key, 'Unidentified'); AltGr's character alone; Shift matters to named keys only.
  * @param {RawKey} event
  * @returns {KeyEvent}
  */
 export function normalized(event) {
   const character = isCharacter(event.key);
   const key = character || kNames.has(event.key) ? event.key : 'Unidentified';
-  return {key, ctrl: !!event.ctrl, alt: !!event.alt, shift: !character && !!event.shift};
+  const altGr = isAltGr(event);
+  return {key, ctrl: !altGr && !!event.ctrl, alt: !altGr && !!event.alt,
+          shift: !character && !!event.shift};
 }
 
 /**

@@ -4,6 +4,7 @@
 // on a Cyrillic layout, Option+A on a Mac); characters come from what the key types (e.key).
 
 import {element} from './dom.js';
+import * as keyText from './key_text.js';
 import * as session from './session.js';
 
 const typing = element('typing', HTMLInputElement);
@@ -37,11 +38,10 @@ function letterAt(e) {
  * @returns {import('./key_text.js').RawKey}
  */
 function keyOf(e) {
-  let key = e.key;
-  // Ctrl or Alt alone with a letter: the letter of the key's place. Both together are AltGr on
-  // many layouts, which types the character it shows.
-  if (e.ctrlKey !== e.altKey) key = letterAt(e) || key;
-  return {key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey};
+  const typed = {key: e.key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey};
+  // Ctrl or Alt with a letter: the letter of the key's place, unless it is AltGr's character.
+  if ((e.ctrlKey || e.altKey) && !keyText.isAltGr(typed)) typed.key = letterAt(e) || e.key;
+  return typed;
 }
 
 function selectionInPage() {

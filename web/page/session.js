@@ -127,7 +127,8 @@ export function keyArrived(atSetup) {
 // frame; they count as keys of this run.
 /** @param {Batch[]} keys */
 export function resume(keys) {
-  replay = keys.map((batch) => batch.slice());
+  // As the keys they were: a key kept by an earlier page is the key the program took then.
+  replay = keys.map((batch) => batch.map(keyText.normalized));
   replaying = replay.length > 0;
   batches = keys.map((batch) => batch.slice());
   keyCount = batches.reduce((sum, batch) => sum + batch.length, 0);

@@ -4,7 +4,8 @@ the service worker with the list of files and a version made from their contents
 --test-site, the site's test build too: the same site, its script bundled from --test-entry (the
 page with the tests' hooks).
 
-Usage: make_site.py --files SITE_FILES --program PROGRAM_JS --entry PAGE_ENTRY --site OUTPUT_DIR
+Usage: make_site.py --files SITE_FILES --program PROGRAM_JS --rules NODE PAGE_RULES_JS
+                    --entry PAGE_ENTRY --site OUTPUT_DIR
                     [--test-entry TEST_ENTRY --test-site TEST_OUTPUT_DIR]
 """
 import argparse
@@ -86,13 +87,15 @@ def import_cycle(graph):
     return None
 
 
-def bundle_page(entry, output):
+def bundle_page(entry, rules, output):
     """Bundles the page's ES modules from entry into output/page.js, minified: one classic
     script, since module scripts do not load from a file opened directly. Fails on modules that
-    import each other in a cycle, since each must be whole before the modules that use it run."""
+    import each other in a cycle, since each must be whole before the modules that use it run.
+    rules is the JSON of the program's rules, which the script reads as PAGE_RULES."""
     metafile = output / "page.meta.json"
     subprocess.run(["esbuild", str(entry), "--bundle", "--format=iife", "--minify",
                     "--banner:js=\"use strict\";", "--log-level=warning",
+                    f"--define:PAGE_RULES={rules}",
                     f"--metafile={metafile}", f"--outfile={output / 'page.js'}"], check=True)
     inputs = json.loads(metafile.read_text())["inputs"]
     metafile.unlink()
@@ -102,11 +105,11 @@ def bundle_page(entry, output):
         sys.exit("make_site.py: the page's modules import each other: " + " -> ".join(cycle))
 
 
-def make_site(sources, entry, program_js, output):
+def make_site(sources, entry, rules, program_js, output):
     output.mkdir(parents=True, exist_ok=True)
     for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
-    bundle_page(entry, output)
+    bundle_page(entry, rules, output)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
     # A .wasm of an earlier build would be cached by the service worker for nothing.
     (output / "sprocketmatic.wasm").unlink(missing_ok=True)
@@ -133,14 +136,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--files", type=Path, required=True, help="the site's static files")
     parser.add_argument("--program", type=Path, required=True, help="the compiled program")
+    parser.add_argument("--rules", nargs=2, required=True, metavar=("NODE", "PAGE_RULES_JS"),
+                        help="node and the program that prints the program's rules for the page")
     parser.add_argument("--entry", type=Path, required=True, help="the page's entry module")
     parser.add_argument("--site", type=Path, required=True, help="where the site goes")
     parser.add_argument("--test-entry", type=Path, help="the entry of the site's test build")
     parser.add_argument("--test-site", type=Path, help="where the site's test build goes")
     args = parser.parse_args()
-    make_site(args.files, args.entry, args.program, args.site)
+    rules = subprocess.run(args.rules, check=True, capture_output=True, text=True).stdout.strip()
+    json.loads(rules)  # esbuild puts it in as it is: JSON, or the build stops here
+    make_site(args.files, args.entry, rules, args.program, args.site)
     if args.test_site:
-        make_site(args.files, args.test_entry, args.program, args.test_site)
+        make_site(args.files, args.test_entry, rules, args.program, args.test_site)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <span>
 #include <string>
@@ -65,13 +66,28 @@ const KeyCase kKeyCases[] = {
     {{"x", false, true}, Ext(45)},              // Alt+letter: no character, never Esc and x
     {{"1", false, true}, Ext(120)},
     {{"ArrowUp", false, true}, Ext(152)},
-    {{"@", true, true}, Char('@')},             // AltGr
     {{"Pause", true}, kCtrlBreak},
     {{"AudioVolumeUp"}, kUnusedKey},
     {{"F13"}, kUnusedKey},
     {{""}, kUnusedKey},
 };
 // clang-format on
+
+// The names the page is given are each a key, and only those: a name the page lets through
+// unknown here would be a key the racer pressed that does nothing.
+TEST(BrowserKeys, EveryNameThePageSendsIsAKey) {
+  const std::vector<std::string> names = BrowserKeyNames();
+  for (const std::string& name : names) {
+    EXPECT_NE(KeyForBrowserKey({name, name == "Pause"}), kUnusedKey) << name;
+  }
+  for (const std::string_view name : {"Enter", "Escape", "ArrowLeft", "F1", "F12", "Cancel"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+  for (const std::string_view name : {"F0", "F13", "Unidentified", "AudioVolumeUp", "Shift"}) {
+    EXPECT_EQ(KeyForBrowserKey({name}), kUnusedKey) << name;
+    EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+}
 
 TEST(BrowserKeys, EventsAreThePcKeys) {
   for (const KeyCase& c : kKeyCases) {

@@ -28,8 +28,8 @@ def test(function=None, *, engines=ENGINES, why=None):
 class Page:
     """The browser and the site's server the tests share, and where screenshots go."""
 
-    def __init__(self, engine, site, program, screenshots):
-        self.engine, self.site, self.program = engine, site, program
+    def __init__(self, engine, site, program, rules, screenshots):
+        self.engine, self.site, self.program, self.rules = engine, site, program, rules
         self.screenshots = screenshots
         self.browser = open_browser(engine)
         self.server = self.serve(site)
@@ -72,6 +72,8 @@ def main():
     parser.add_argument("--engine", choices=ENGINES, default="chromium")
     parser.add_argument("--site", type=Path, required=True)
     parser.add_argument("--program", type=Path, required=True)
+    parser.add_argument("--rules", type=Path, required=True,
+                        help="the native build of web/site_build/page_rules.cpp")
     parser.add_argument("--screenshots", type=Path, required=True)
     parser.add_argument("tests", nargs="*", help="only these tests (by name)")
     args = parser.parse_args()
@@ -81,7 +83,7 @@ def main():
     screenshots = args.screenshots / args.engine
     screenshots.mkdir(parents=True, exist_ok=True)
     started = time.monotonic()
-    page = Page(args.engine, args.site, args.program, screenshots)
+    page = Page(args.engine, args.site, args.program, args.rules, screenshots)
     print(f"{args.engine}: browser started in {time.monotonic() - started:.1f} s")
     passed = failed = 0
     try:

@@ -3,6 +3,7 @@ racer left (the keys are fed again, batch by batch as they arrived), the end or 
 it, a Share link shows the same setup to whoever opens it and holds keys only; a long line keeps
 as many characters as the way its keys arrived allows."""
 import json
+import subprocess
 import sys
 import time
 import urllib.parse
@@ -152,6 +153,25 @@ def keys_as_text_read_back_the_same(page):
             '~{Ctrl+Alt+Shift+Unidentified}'.repeat(n - 1));
         return batches && batches[0].length; })""")
     assert counts == [10000, None], counts
+
+
+@test
+def the_page_knows_the_programs_keys_and_screen(page):
+    # What the site's build gave the page is what the program's C++ says today.
+    rules = json.loads(subprocess.run([page.rules], check=True, capture_output=True,
+                                      text=True).stdout)
+    page.load()
+    names = json.dumps(rules["keyNames"])
+    refused = page.browser.evaluate(
+        f"{names}.filter((name) => PageKeyText.decode('{{' + name + '}}') === null)")
+    assert refused == [], f"the page refuses the program's keys {refused}"
+    for other in ("F13", "Shift", "AudioVolumeUp"):
+        assert page.browser.evaluate(f"PageKeyText.decode('{{{other}}}')") is None, other
+    shape = page.browser.evaluate("""(() => {
+        const rows = [...document.querySelectorAll('#screen .row')];
+        return [rows.length, Math.max(...rows.map((row) => row.textContent.length))];
+    })()""")
+    assert shape == [rules["rows"], rules["columns"]], shape
 
 
 def answer_length(page, script):
