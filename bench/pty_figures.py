@@ -5,7 +5,8 @@ Prints a Markdown section with the figures and the goals; exits 1 if a goal is m
 
 A frame counts as completed when the program is back in poll() waiting for the next key, having
 run since the key was sent (its CPU time has grown): everything it wrote for the frame is then in
-the pty. (The scheduler's count of runs will not do: a task woken from a delayed dequeue is not
+the pty. Input that can take the program more than one read (a paste) counts as done when its own
+frame is on the emulated screen: the program is waited for until it has drawn the whole paste. (The scheduler's count of runs will not do: a task woken from a delayed dequeue is not
 counted again.) The kernel's own counters give the bytes written (/proc/PID/io) and CPU time
 (/proc/PID/stat, /proc/PID/schedstat); frames are counted in the output, and the emulator (pyte)
 is fed after the first few presses of each kind to count the changed cells.
@@ -35,6 +36,7 @@ PRESSES = 1000
 PASTES = 50
 IDLE_SECONDS = 10
 WORKED_EXAMPLE = b"i\r4" b"10\r" b"5" b"80\r" b"3" b"33.5\r" b"2" b"12000\r" b"6"
+RPM_PROMPT = "PEAK ENGINE RPM IN rpm? "
 
 
 class Process:
@@ -79,7 +81,8 @@ class Session:
         self.terminal = PtyTerminal([program], TERM)
         self.process = Process(self.terminal.proc.pid)
         os.set_blocking(self.terminal.master, False)
-        self.pending = bytearray()
+        self.pending = bytearray()  # read, not yet fed to the emulator
+        self.output = bytearray()  # everything the program has written, for counting frames
 
     def drain(self):
         try:
@@ -88,6 +91,7 @@ class Session:
                 if not data:
                     return
                 self.pending += data
+                self.output += data
         except BlockingIOError:
             return
 
@@ -116,37 +120,41 @@ class Session:
         waiting = fcntl.ioctl(self.terminal.slave, termios.FIONREAD, b"\0\0\0\0")
         return struct.unpack("i", waiting)[0]
 
-    def press(self, data):
-        """Sends the bytes and waits until the program waits again: (seconds, bytes written,
-        frames written)."""
+    def press(self, data, drawn=None):
+        """Sends the bytes and waits until the program waits again, and, given drawn (a test of
+        the emulated screen), until it holds: (seconds, bytes written, frames written)."""
         self.drain()
-        already = len(self.pending)
+        already = len(self.output)
         ran = self.process.cpu_ns()
         written, _ = self.process.written()
         start = time.perf_counter()
         os.write(self.terminal.master, data)
         done = self.wait_idle(ran)
+        while drawn is not None and not drawn():
+            # Woken by part of the input, the program waits again before it has all of it.
+            done = self.wait_idle(self.process.cpu_ns())
         after_written, _ = self.process.written()
         self.drain()
-        frames = bytes(self.pending[already:]).count(FRAME_END)
+        frames = bytes(self.output[already:]).count(FRAME_END)
         return done - start, after_written - written, frames
 
     def cells(self):
         return [[(c.data, c.fg, c.bg, c.bold) for c in row.values()]
                 for row in (self.terminal.screen.buffer[y] for y in range(25))]
 
-    def press_counting_cells(self, data):
+    def press_counting_cells(self, data, drawn=None):
         self.feed()
         before = self.cells()
-        seconds, written, frames = self.press(data)
+        seconds, written, frames = self.press(data, drawn)
         self.feed()
         after = self.cells()
         changed = sum(b != a for rb, ra in zip(before, after) for b, a in zip(rb, ra))
         return seconds, written, frames, changed
 
-    def measure(self, series, data, press_number):
+    def measure(self, series, data, press_number, drawn=None):
         """One press into the series; the first few also count the changed cells."""
-        series.add(self.press_counting_cells(data) if press_number < 3 else self.press(data))
+        series.add(self.press_counting_cells(data, drawn) if press_number < 3 else
+                   self.press(data, drawn))
 
     def idle_cpu(self, seconds):
         ticks, ns = self.process.cpu_ticks(), self.process.cpu_ns()
@@ -158,6 +166,15 @@ class Session:
     def shows(self, text):
         self.feed()
         return self.terminal.shows(text)
+
+    def answer_is(self, prompt, answer):
+        """The screen's text after the prompt, its rows run together, is the answer, then a blank."""
+        self.feed()
+        text = "".join(self.terminal.screen.display)
+        if prompt not in text:
+            return False
+        after = text.split(prompt, 1)[1]
+        return after.startswith(answer + " ")
 
     def stop(self):
         self.terminal.stop()
@@ -284,10 +301,10 @@ def main():
         answer_cpu = session.idle_cpu(IDLE_SECONDS)
 
         paste = Series("a 255-character paste into an empty answer")
+        pasted = lambda: session.answer_is(RPM_PROMPT, "1" * 255)  # noqa: E731
         for i in range(PASTES):
-            session.measure(paste, b"1" * 255, i)
-            assert session.shows("1" * 80), session.terminal.dump()
-            session.press(b"\x15")  # Ctrl+U: the whole line erased
+            session.measure(paste, b"1" * 255, i, pasted)
+            session.press(b"\x15", lambda: session.answer_is(RPM_PROMPT, ""))  # Ctrl+U: erased
         for key in b"12000\r":
             session.press(bytes([key]))
         assert session.shows("PEAK ENGINE RPM = 12000 rpm"), session.terminal.dump()
