@@ -1,6 +1,6 @@
-#pragma once
 // The two options every Unix user tries, --help and --version. With no argument the program runs
 // as it always has: full screen, with nothing else read from the command line.
+#pragma once
 
 #include <span>
 #include <string>

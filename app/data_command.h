@@ -1,7 +1,7 @@
-#pragma once
 // The data subcommands: solve, speed-table and ratio-chart print the gearing rules' values for a
 // setup given on the command line, as aligned text, CSV, JSON or an SVG picture, with the digits
 // the screens show (nothing widened or marked), for a script, a spreadsheet or the trailer wall.
+#pragma once
 
 #include <span>
 #include <string>

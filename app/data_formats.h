@@ -1,6 +1,6 @@
-#pragma once
 // The three forms of the data subcommands' output: aligned text, CSV and JSON. Values arrive as
 // the digits to print ("" for a cell without a value); nothing here knows what they mean.
+#pragma once
 
 #include <string>
 #include <string_view>

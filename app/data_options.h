@@ -1,7 +1,7 @@
-#pragma once
 // The options of the data subcommands (solve, speed-table, ratio-chart): one set that every
 // subcommand takes, the request they make, the notes on options a subcommand ignores, or the
 // one-line reason they are refused.
+#pragma once
 
 #include <optional>
 #include <span>

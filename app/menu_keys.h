@@ -1,6 +1,6 @@
-#pragma once
 // The menu's keys: the character of each, the command it runs and what it does in words. The menu
 // loop runs them, the command line's help lists them and the page's touch keys show them.
+#pragma once
 
 #include <span>
 #include <string_view>

@@ -1,3 +1,4 @@
+// The menu loop: the main screen, and one command for each key pressed at it.
 #pragma once
 
 struct Program;

@@ -1,5 +1,5 @@
-#pragma once
 // Running the program from StartUp to its end, and what its end comes to.
+#pragma once
 
 #include <exception>
 #include <optional>

@@ -1,3 +1,4 @@
+// The program's start: the colours, the unit question, then the menu loop.
 #pragma once
 
 struct Program;

@@ -1,6 +1,6 @@
-#pragma once
 // The 25 x 80 text screen in memory and the console operations on it. Every screen of the program
 // is drawn here; the platform only shows this model and delivers key presses.
+#pragma once
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
-#pragma once
 // Numeric fields: the "#" syntax of a template field and the text a single-precision value shows
 // in one. Pure: nothing here writes to the screen.
+#pragma once
 
 #include <cstddef>
 #include <string>

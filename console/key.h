@@ -1,5 +1,5 @@
-#pragma once
 // A key press as the PC keyboard delivers it: a character code, or NUL and a scan code.
+#pragma once
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,5 @@
-#pragma once
 // The line editor behind both question operations.
+#pragma once
 
 #include <string>
 

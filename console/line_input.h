@@ -1,5 +1,5 @@
-#pragma once
 // Prompted line input: the prompt, "? ", the line editor, the conversion, and asking again.
+#pragma once
 
 #include <string>
 #include <string_view>

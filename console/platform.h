@@ -1,8 +1,8 @@
-#pragma once
 // The console's port: what stands in for the PC's video, keyboard and DOS services. Written in the
 // console's types and called by Console, and by the run for its end (Finish). platform/ implements
 // it for the terminal, for a terminal that cannot be drawn on (raw keys), for the stream (standard
 // input not a terminal) and for tests; web/ for the browser.
+#pragma once
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,6 @@
+// How the program ends, and its exit statuses: an end unwinds to the entry point, so destructors
+// restore the terminal and tests can watch the end.
 #pragma once
-// Ending the program unwinds to the entry point, so destructors restore the terminal and tests can
-// watch the end.
 
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,5 @@
-#pragma once
 // Numeric templates: single-precision values printed into "#" fields laid into a line of text.
+#pragma once
 
 #include <cstddef>
 #include <initializer_list>

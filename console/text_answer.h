@@ -1,5 +1,5 @@
-#pragma once
 // The conversion of a typed line into a text answer.
+#pragma once
 
 #include <string>
 #include <string_view>

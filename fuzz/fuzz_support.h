@@ -1,6 +1,6 @@
-#pragma once
 // What the fuzz targets share: turning fuzz bytes into key presses, and the scripted platform with
 // the screen's invariants checked at every key.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#pragma once
 // The entry point of every fuzz target, called by libFuzzer or by replay_main.cpp.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

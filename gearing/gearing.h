@@ -1,4 +1,3 @@
-#pragma once
 // The gearing rules: which value is missing and its formula, the gear ratio and rollout, and every
 // row, column and cell of the speed table and the ratio chart. Pure functions of the record that
 // return values and draw nothing: the screens lay out what they return, and the command line's data
@@ -12,6 +11,7 @@
 //   M   the driven teeth of a ratio-chart column, T the driver teeth of a ratio-chart row
 // Every expression is evaluated in extended precision, left to right as written, and rounded to
 // single precision where it is stored.
+#pragma once
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#pragma once
 // The one record of the program: the unit system, the five inputs and the two derived values. Its
 // rules (KnownCount, UpdateDerived, the solver, the tables) are in gearing/gearing.h.
+#pragma once
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#pragma once
 // The unit conversions of the formulas that relate kart speed, engine speed, sprockets and tire.
+#pragma once
 
 // Imperial: mph = rev/min x inches of tire / 1056, where 1056 is 63360 inches a mile over 60
 // minutes an hour (and 10560 is 1056 x 10, for a tire in tenths).

@@ -1,5 +1,5 @@
-#pragma once
 // What the conversion step of a question makes of an accepted line.
+#pragma once
 
 enum class AnswerError {
   None,          // the line holds a valid answer

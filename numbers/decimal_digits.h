@@ -1,6 +1,6 @@
-#pragma once
 // Decimal digit strings of values and their rounding, the first two steps of formatting a number
 // into a field.
+#pragma once
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#pragma once
 // Extended precision that gives the same bits on every machine: a 64-bit significand with an
 // explicit integer bit, a 15-bit exponent and subnormals, every operation rounded once to nearest
 // with ties to even. The value is held in the layout of the x87 80-bit format, so that a test on
 // x86-64 can hold it against the hardware bit for bit.
+#pragma once
 
 #include <compare>
 #include <concepts>

@@ -1,5 +1,5 @@
-#pragma once
 // The conversion of a typed line into one single-precision number.
+#pragma once
 
 #include <cstddef>
 #include <string_view>

@@ -1,6 +1,6 @@
-#pragma once
 // The first step of reading a number answer: what the typed line says, before any value is
 // computed from it.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

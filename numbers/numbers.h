@@ -1,7 +1,7 @@
-#pragma once
 // The number conventions of every formula: quantities are singles, expressions are evaluated in
 // extended precision and rounded to single when stored; Floor (extended.h) is floor on the
 // extended value.
+#pragma once
 
 #include <cmath>
 #include <limits>

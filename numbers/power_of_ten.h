@@ -1,5 +1,5 @@
-#pragma once
 // Powers of ten in extended precision for scaling typed numbers.
+#pragma once
 
 #include "numbers/numbers.h"
 

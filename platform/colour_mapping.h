@@ -1,6 +1,6 @@
-#pragma once
 // The PC text attribute (foreground 0-15, background 0-7, blink) in the colours a terminal has.
 // Pure, so that the mapping can be tested without a terminal.
+#pragma once
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#pragma once
 // Code page 437, the screen's code page, and its glyphs in Unicode.
+#pragma once
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#pragma once
 // The escape sequences of xterm-style terminals that stream input understands, and the PC key each
 // one stands for. The terminal decoder also teaches curses those of them its terminfo lacks.
+#pragma once
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#pragma once
 // The final screen as text: 25 lines, each ended by LF, UTF-8 glyphs, trailing blanks removed.
+#pragma once
 
 #include <string>
 

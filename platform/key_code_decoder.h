@@ -1,8 +1,8 @@
-#pragma once
 // The terminal's key reading, over a source of key codes as curses delivers them: Esc followed at
 // once by another key is Alt with that key, an escape sequence curses does not know is taken whole
 // as the unused key, and a typed UTF-8 character is assembled from its bytes. Pure, so that it can
 // be tested without a terminal.
+#pragma once
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,6 @@
-#pragma once
 // What a terminal delivers, turned into PC key presses. Pure functions, so that the decoding can be
 // tested without a terminal: the terminal platform feeds them what curses hands it.
+#pragma once
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#pragma once
 // Bytes of stream input to PC key presses. The decoder keeps what it has seen of an unfinished key
 // (after ESC, inside an escape sequence or a UTF-8 character, a CR that may be followed by LF), so
 // the same bytes give the same keys however the reads split them.
+#pragma once
 
 #include <cstdint>
 #include <string_view>

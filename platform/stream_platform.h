@@ -1,6 +1,6 @@
-#pragma once
 // Stream mode: keys are bytes read from standard input (not a terminal); the final screen goes to
 // standard output at the end.
+#pragma once
 
 #include <memory>
 

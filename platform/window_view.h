@@ -1,4 +1,3 @@
-#pragma once
 // Which part of the 25 x 80 model a window shows. Pure, so that it can be tested without a
 // terminal.
 //
@@ -7,6 +6,7 @@
 // while it is not (the function-key line of line input), so that nothing the program shows is
 // hidden except the top row of the banner. Fewer than 80 columns or 24 rows is too small: the
 // window then shows a message saying so, wrapped to its width.
+#pragma once
 
 #include <string>
 #include <vector>

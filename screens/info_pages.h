@@ -1,5 +1,5 @@
-#pragma once
 // The four fixed pages: each shows the banner and its text, waits for any key and returns.
+#pragma once
 
 struct Program;
 

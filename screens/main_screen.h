@@ -1,5 +1,5 @@
-#pragma once
 // The main screen: banner, status panel with the current values, menu panel.
+#pragma once
 
 #include "console/console.h"
 #include "gearing/kart_setup.h"

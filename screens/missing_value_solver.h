@@ -1,5 +1,5 @@
-#pragma once
 // Key "6": computes the one input quantity that is not given from the other four.
+#pragma once
 
 struct Program;
 

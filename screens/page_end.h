@@ -1,5 +1,5 @@
-#pragma once
 // How every table and information page ends: the prompt at row 23, column 23 and any key.
+#pragma once
 
 class Console;
 

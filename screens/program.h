@@ -1,6 +1,6 @@
-#pragma once
 // The run's state in one context object: no mutable globals, so tests run whole sessions
 // in-process, side by side. Every screen draws through it.
+#pragma once
 
 #include "console/console.h"
 #include "gearing/kart_setup.h"

@@ -1,5 +1,5 @@
-#pragma once
 // Key "8": gear ratios for seven driver by twelve driven sprockets.
+#pragma once
 
 struct Program;
 

@@ -1,4 +1,3 @@
-#pragma once
 // Everything on the information pages that whoever ships the program supplies: the maker's name,
 // the About and Register prose and the contact details; the row layout of the pages stays fixed
 // around them. The maker's name is not only here: the banner atop every screen
@@ -6,6 +5,7 @@
 // README check the screens with it, so shipping under another name means editing those too.
 // The maker is fictional, and so are its addresses: the web and mail domains are the ones reserved
 // for examples, and the town does not exist.
+#pragma once
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
-#pragma once
 // The lines of the speed table and the ratio chart: title lines with their words marked, the
 // column headings, then for each row its teeth and its twelve cells, laid out in columns of six.
 // Every heading and cell is a place of the screen.
+#pragma once
 
 #include <cstddef>
 #include <span>

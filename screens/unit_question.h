@@ -1,5 +1,5 @@
-#pragma once
 // The unit question asked at start-up, on a screen of its own, and the answers it takes.
+#pragma once
 
 #include <span>
 #include <string_view>

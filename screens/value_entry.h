@@ -1,5 +1,5 @@
-#pragma once
 // The five value-entry commands of keys "1" to "5".
+#pragma once
 
 struct Program;
 

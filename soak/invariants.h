@@ -1,6 +1,6 @@
-#pragma once
 // The invariants of the fuzz targets and the soak. A failed one says which and where, then aborts,
 // so that libFuzzer keeps the input and a soak run fails loudly.
+#pragma once
 
 #include <cstdint>
 #include <cstdio>

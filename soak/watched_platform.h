@@ -1,8 +1,8 @@
-#pragma once
 // The platform under which the key-storm soak and the whole-program fuzz target run the program:
 // keys arrive in batches, the next batch each time the program waits, and after every key the
 // invariants are checked. It also counts steps: the calls the program makes on its platform
 // between one key and the next, so that a key that makes the program run away shows.
+#pragma once
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#pragma once
 // A text as a JSON string, for whatever this program writes as JSON (the data subcommands'
 // output, the browser's rows of touch keys).
+#pragma once
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#pragma once
 // Bytes from outside (an argument) in a form that is safe to write to a terminal: what could
 // drive the terminal, or is not text, is shown as the escape a shell's $'...' reads back.
+#pragma once
 
 #include <string>
 #include <string_view>

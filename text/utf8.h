@@ -1,5 +1,5 @@
-#pragma once
 // UTF-8 both ways: writing a code point, and reading one character a byte at a time.
+#pragma once
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#pragma once
 // A browser's keyboard event, turned into a PC key press. Pure, so that the mapping can be tested
 // without a browser: the page hands over the event's key name and modifiers.
+#pragma once
 
 #include <string>
 #include <string_view>

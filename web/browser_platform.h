@@ -1,6 +1,6 @@
-#pragma once
 // The page: the model shown as rows of text, keys from the page's keyboard and touch keys. Built
 // with emscripten only; waiting gives control back to the browser (Asyncify) instead of spinning.
+#pragma once
 
 #include <array>
 #include <string>

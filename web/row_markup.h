@@ -1,7 +1,7 @@
-#pragma once
 // One row of the model as the page shows it: the row's 80 characters as text, in runs of one
 // attribute, each run an element whose classes name its colours ("f15 b0", "k" for blink), the
 // cursor's cell a run of its own ("cur u" underline, "cur b" block).
+#pragma once
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#pragma once
 // The rows of touch keys, one for each kind of wait. This table is the only list of them (the
 // menu's keys and the unit answers taken from the program's own tables): the page is sent the
 // row to show (as JSON) and lays it out and acts on it by the row's fields alone.
+#pragma once
 
 #include <span>
 #include <string>

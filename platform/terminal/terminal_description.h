@@ -1,6 +1,6 @@
-#pragma once
 // Whether terminfo describes a terminal type. Setting curses up fails alike for a type that is not
 // described and for want of memory; only the first is a wrong TERM.
+#pragma once
 
 enum class TerminalDescription {
   Found,

@@ -1,5 +1,5 @@
-#pragma once
 // The one place that chooses the platform of a run.
+#pragma once
 
 #include <memory>
 

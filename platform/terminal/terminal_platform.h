@@ -1,5 +1,5 @@
-#pragma once
 // The real terminal, driven with ncursesw. Nothing outside platform/ sees curses.
+#pragma once
 
 #include <memory>
 

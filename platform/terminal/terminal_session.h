@@ -1,7 +1,7 @@
-#pragma once
 // The terminal under curses: set up in the constructor, restored by Restore() or the destructor,
 // whichever comes first, in the reverse order of the set-up. Shows the model and reads key codes;
 // knows nothing of waiting or signals.
+#pragma once
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#pragma once
 // The signals the terminal platform acts on, caught as bytes in a self-pipe: the handlers only
 // write, and the wait in poll() wakes up for them.
+#pragma once
 
 #include <chrono>
 #include <csignal>

@@ -1,8 +1,8 @@
-#pragma once
 // Operands for the differential tests: random values of every class, and the crafted ones where a
 // rounding is decided (exact halves, far-apart sums, single and double midpoints, overflow).
 // Each draw is a statement of its own (never two in one argument list, whose order of evaluation
 // is the compiler's), so that every machine draws the same cases from the same seed.
+#pragma once
 
 #include <bit>
 #include <cstdint>

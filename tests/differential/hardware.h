@@ -1,5 +1,5 @@
-#pragma once
 // The x86 80-bit long double as the oracle for Extended: both are the same ten bytes.
+#pragma once
 
 #include <cfloat>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#pragma once
 // Whole-program scenarios: a key script in, the 25 rows out.
+#pragma once
 
 #include <gtest/gtest.h>
 

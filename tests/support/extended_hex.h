@@ -1,6 +1,6 @@
-#pragma once
 // An Extended as its ten bytes read in hex, "sign-and-exponent:significand", the way the tests
 // write the bits they expect (for instance "3fff:8000000000000000" for 1).
+#pragma once
 
 #include <cstdio>
 #include <string>

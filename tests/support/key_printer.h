@@ -1,6 +1,6 @@
-#pragma once
 // Key presses as a failure shows them: "char 13" or "NUL 59" instead of the bytes of the struct.
 // Include it in every test that compares key presses, so GoogleTest prints them one way.
+#pragma once
 
 #include <ostream>
 #include <string>

@@ -1,5 +1,5 @@
-#pragma once
 // Key scripts for the scripted platform: sequences of key presses joined with "+".
+#pragma once
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#pragma once
 // The menu loop entered directly with the record as it stands, the colours set as StartUp sets
 // them: for scenarios and benchmarks that start from a given record.
+#pragma once
 
 #include <exception>
 

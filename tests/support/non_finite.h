@@ -1,7 +1,7 @@
-#pragma once
 // Whether a non-finite value got through: into the record, or onto the screen, where the formatter
 // shows one as "%INF", "%-INF" or "%NAN". The screen check means something only where no typed text
 // can spell those letters.
+#pragma once
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#pragma once
 // The scripted platform that keeps every frame it is shown, and lets a test touch the model at
 // each wait.
+#pragma once
 
 #include <functional>
 #include <vector>

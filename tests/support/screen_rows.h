@@ -1,5 +1,5 @@
-#pragma once
 // The screen's rows as tests compare them: all 80 characters, or without their trailing blanks.
+#pragma once
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
-#pragma once
 // The platform of tests: a key script in, the model out.
+#pragma once
 
 #include <deque>
 #include <optional>

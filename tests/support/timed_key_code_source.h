@@ -1,7 +1,7 @@
-#pragma once
 // Key codes that arrive at given times, read as the terminal platform reads them from curses: after
 // an ESC the source has already waited the escape delay for more. Shared by the key code decoder's
 // unit test and its fuzz target.
+#pragma once
 
 #include <algorithm>
 #include <chrono>
