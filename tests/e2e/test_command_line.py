@@ -5,11 +5,18 @@ touches the terminal, and the version is the banner's.
 Usage: test_command_line.py PROGRAM KEY_ECHO
 """
 
+import pathlib
+import re
 import subprocess
 import sys
 import unittest
 
 from pty_terminal import UNIT_QUESTION, PtyTerminal
+
+# The version as cmake/version.cmake writes it, the one place it is written.
+VERSION = re.search(r"^set\(SPROCKETMATIC_VERSION (\S+)\)$",
+                    (pathlib.Path(__file__).parents[2] / "cmake" / "version.cmake").read_text(),
+                    re.MULTILINE).group(1)
 
 
 def run(*arguments):
@@ -38,7 +45,7 @@ class Options(unittest.TestCase):
     def test_help_and_version_on_standard_output(self):
         for arguments, first_line in ((["--help"], "sprocketmatic - a gearing calculator"),
                                       (["-h"], "sprocketmatic - a gearing calculator"),
-                                      (["--version"], "sprocketmatic 1.1.1")):
+                                      (["--version"], f"sprocketmatic {VERSION}\n")):
             with self.subTest(arguments=arguments):
                 status, output, errors, drawn = run(*arguments)
                 self.assertEqual(status, 0)

@@ -3,10 +3,17 @@
 # the worked example in stream mode and by the solve subcommand, its manual page (plain or gzipped)
 # rendering with man, and its bash completion. Source it after tests/support/checks.sh.
 # Usage: check_installed_program PROGRAM PAGE; check_installed_completion FILE
+
+# The version as cmake/version.cmake writes it, the one place it is written.
+project_version() {
+  sed -n 's/^set(SPROCKETMATIC_VERSION \(.*\))$/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../cmake/version.cmake"
+}
+
 check_installed_program() {
   local program=$1 page=$2 screen rendered
   [ -x "$program" ] || fail "$program is not an executable program"
-  [ "$("$program" --version)" = "sprocketmatic 1.1.1" ] || fail "--version"
+  [ "$("$program" --version)" = "sprocketmatic $(project_version)" ] || fail "--version"
   screen=$(printf 'i\r4 10\r5 80\r3 33.5\r2 12000\r6\033' | "$program")
   grep -q "TOP KART SPEED =  48 mph" <<<"$screen" || fail "stream run: $screen"
   [ "$("$program" solve --imperial --rpm 12000 --tire 33.5 --driver 10 --driven 80 --format csv |

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/menu_keys.h"
+#include "app/version.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST(CommandLine, OptionsAndRefusals) {
 }
 
 TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
-  EXPECT_EQ(VersionText(), "sprocketmatic 1.1.1\n");
+  EXPECT_EQ(VersionText(), "sprocketmatic " + std::string(kVersion) + "\n");
   EXPECT_EQ(RefusalText("-x"),
             "sprocketmatic: unknown argument '-x'\nTry 'sprocketmatic --help'.\n");
   const std::string help = HelpText();
