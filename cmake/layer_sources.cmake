@@ -39,6 +39,7 @@ sprocket_layer(sprocket_screens screens LINKS sprocket_gearing sprocket_console 
   page_end.cpp
   ratio_chart.cpp
   speed_table.cpp
+  table_page.cpp
   table_row.cpp
   unit_question.cpp
   value_entry.cpp)

@@ -1,5 +1,3 @@
-// EditLine: the line editor behind both question operations.
-
 #include "console/line_editor.h"
 
 #include <algorithm>
@@ -201,8 +199,6 @@ class LineEditor {
       case Action::ToggleFunctionKeys:
         console_.SetFunctionKeyLine(!console_.FunctionKeyLine());
         break;
-      case Action::Break:
-        Break();
       case Action::Refuse:
         console_.Beep();
         break;
@@ -210,6 +206,8 @@ class LineEditor {
       case Action::Nothing:
       case Action::Accept:
         break;
+      case Action::Break:
+        Break();  // never returns: the break path ends the program
     }
   }
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "gearing/gearing.h"
-#include "screens/main_screen.h"
-#include "screens/page_end.h"
+#include "gearing/quantities.h"
 #include "screens/program.h"
+#include "screens/table_page.h"
 #include "screens/table_row.h"
 
 namespace {
@@ -34,14 +34,6 @@ constexpr std::array<TitlePart, 2> kAxesParts = {{
 void ShowRatioChart(Program& program) {
   const std::optional<GearTable> chart = RatioChart(program.setup);
   if (!chart) return;
-  Console& console = program.console;
-
-  DrawStatusPanel(program);
-  console.PrintLine("");
-  console.PrintLine(kBlankLine);
-  PrintTitleLine(console, kTitle, kTitleParts);
-  PrintTitleLine(console, kAxes, kAxesParts);
-  PrintTable(console, *chart, kRatioChartDigits);
-
-  EndPage(console);
+  ShowTablePage(program, *chart, {{kBlankLine}, {kTitle, kTitleParts}, {kAxes, kAxesParts}},
+                kRatioChartDigits);
 }

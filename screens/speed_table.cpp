@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "gearing/gearing.h"
-#include "screens/main_screen.h"
-#include "screens/page_end.h"
+#include "gearing/quantities.h"
 #include "screens/program.h"
+#include "screens/table_page.h"
 #include "screens/table_row.h"
 
 namespace {
@@ -38,16 +38,8 @@ static_assert(kMetricHeading.find(kGear) == kHeadingParts[0].offset &&
 void ShowSpeedTable(Program& program) {
   const std::optional<GearTable> table = SpeedTable(program.setup);
   if (!table) return;
-  Console& console = program.console;
-
-  DrawStatusPanel(program);
-  console.PrintLine("");
-  PrintTitleLine(console, kRpmNote, kNoteParts);
-  console.PrintLine(kBlankLine);
-  PrintTitleLine(console,
-                 program.setup.UnitSystem == Units::Metric ? kMetricHeading : kImperialHeading,
-                 kHeadingParts);
-  PrintTable(console, *table, kSpeedTableDigits);
-
-  EndPage(console);
+  const std::string_view heading =
+      program.setup.UnitSystem == Units::Metric ? kMetricHeading : kImperialHeading;
+  ShowTablePage(program, *table, {{kRpmNote, kNoteParts}, {kBlankLine}, {heading, kHeadingParts}},
+                kSpeedTableDigits);
 }
