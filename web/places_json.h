@@ -1,6 +1,6 @@
-#pragma once
 // The screen's places as the page reads them: which cells hold the values, the question, the
 // answer, the messages, a page's text and a table's titles, headings and cells.
+#pragma once
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#pragma once
 // The terminal put back on the one way out that runs no destructor: std::terminate, where an
 // exception cannot be thrown for want of memory, or escapes where nothing catches it. Whatever
 // holds the terminal (curses, raw mode) registers how to restore it, for as long as it holds it.
+#pragma once
 
 class TerminalRescue {
  public:

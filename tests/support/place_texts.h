@@ -1,6 +1,6 @@
-#pragma once
 // The screen's places as tests compare them: each one's kind and the characters in its cells,
 // read in reading order as the page reads them.
+#pragma once
 
 #include <ostream>
 #include <string>
