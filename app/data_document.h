@@ -1,7 +1,7 @@
-#pragma once
 // What every format of the data subcommands prints: the setup's seven values and, for a table, its
 // headings and cells, each number already the digits the screens give it, with its unit. Text,
 // CSV, JSON and SVG all write from this one record, so they cannot disagree on a digit.
+#pragma once
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#pragma once
 // A data document as text, CSV or JSON: the setup as one row a quantity, a table wide (as the
 // screen lays it out) or long (one row a cell), every number the document's digits.
+#pragma once
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#pragma once
 // Whether the gearing rules can answer a request for a setup given from outside (the data
 // subcommands): what is missing, what is calculated first, and which values no kart can have. One
 // rule for whoever asks; the screens keep their own guards and accept what they always have.
+#pragma once
 
 #include <optional>
 #include <vector>
