@@ -1,6 +1,8 @@
-// The end of the program: a line under the grid says so, and its button starts the program again.
+// The end of the program: a line under the grid says so, and its button starts the program again,
+// on the last setup as a new visit would.
 
 import {element} from './dom.js';
+import * as loadOrder from './load_order.js';
 import * as session from './session.js';
 import * as touchKeys from './touch_keys.js';
 
@@ -29,6 +31,7 @@ restartButton.addEventListener('click', () => {
   if (session.running || !restart) return;
   endLine.hidden = true;
   session.start();
+  session.resume(loadOrder.keysOfARestart());
   const resume = restart;
   restart = null;
   touchKeys.refresh();

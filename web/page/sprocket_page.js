@@ -1,7 +1,7 @@
 // The page's half of the browser platform, and the entry of the page's script: the program
 // (sprocketmatic.js) calls the functions of the global SprocketPage; the page never calls into
-// the program, it only wakes it. Before the program starts, the keys of a shared link or of the
-// session kept for the tab are handed to it.
+// the program, it only wakes it. Before the program starts, the keys it replays are handed to it
+// (load_order.js).
 
 // The failure module first: where the browser lacks what the page needs, it says so and stops
 // the script before anything else runs.
@@ -14,6 +14,7 @@ import * as touchKeys from './touch_keys.js';
 import * as sound from './sound.js';
 import * as share from './share.js';
 import * as end from './end.js';
+import * as loadOrder from './load_order.js';
 import './offline.js';
 
 /**
@@ -72,13 +73,7 @@ export const programInterface = {
 };
 Object.assign(window, {SprocketPage: programInterface});
 
-const linked = share.keysOfLink();
-if (linked === false) {
-  failure.notice('The link holds something other than keys of the program.',
-                 'The program starts afresh.');
-}
-const keys = linked || session.storedKeys();
-if (keys) session.resume(keys);
+session.resume(loadOrder.keysOfThisLoad());
 
 const program = document.createElement('script');
 program.src = 'sprocketmatic.js';

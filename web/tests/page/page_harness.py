@@ -12,6 +12,9 @@ from drivers import ENGINES
 
 TESTS = []
 
+# The fragment that opens the page at the unit question, whatever the site keeps.
+AFRESH = "#afresh"
+
 # The worked example's keys, which several tests type: its five values, then 6 at the menu.
 WORKED_EXAMPLE = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}6"
 
@@ -40,7 +43,10 @@ class Page:
         return StaticServer(folder, hook=self.browser.page_hook, pages=pages)
 
     def load(self):
-        load(self.browser, self.server.url)
+        """Opens the page at the unit question, whatever the site keeps (as "Start afresh"
+        does); a test of what a visit opens on navigates itself."""
+        self.browser.navigate("about:blank")  # a fragment alone would not load the page again
+        load(self.browser, self.server.url + AFRESH)
 
     def type(self, script):
         type_keys(self.browser, script)

@@ -1,14 +1,42 @@
 """Steps of the page tests beyond loading and typing, in any engine: a reload as the racer's
-browser does it, a paste, a scripted keyboard event."""
+browser does it, a new visit, "Start afresh", a paste, a scripted keyboard event."""
 import json
+import time
 
-from browser import wait_until_idle
+from browser import load, wait_until_idle
 
 
 def reload(browser):
     """Reloads the page and waits until the program waits for a key."""
     browser.reload()
     wait_until_idle(browser)
+
+
+def visit(page):
+    """Opens the page again as a new visit (an address typed, the home-screen icon)."""
+    page.browser.navigate("about:blank")
+    load(page.browser, page.server.url)
+
+
+def start_afresh(page):
+    """Presses "Start afresh" and waits for the page it loads to wait for a key."""
+    page.browser.evaluate("document.getElementById('afresh').click()")
+    wait_for_the_new_page(page.browser, "the page started afresh")
+
+
+def wait_for_the_new_page(browser, what, timeout=30):
+    """Until the page that a fragment in the address loads (it removes the fragment) waits for a
+    key: the old page's script is gone by then."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            if browser.evaluate("location.hash === '' && typeof SprocketPage !== 'undefined' && "
+                                "SprocketPage.idle()"):
+                return
+        except Exception:  # noqa: BLE001 - asked while the page was being replaced
+            pass
+        assert time.monotonic() < deadline, f"{what} did not come"
+        time.sleep(0.05)
 
 
 def paste(browser, text):

@@ -12,6 +12,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import test_page  # noqa: E402,F401,I001
 import test_fit  # noqa: E402,F401
 import test_page_session  # noqa: E402,F401
+import test_page_keeping  # noqa: E402,F401
 import test_page_start  # noqa: E402,F401
 import test_page_input  # noqa: E402,F401
 import test_page_chromium  # noqa: E402,F401

@@ -55,8 +55,8 @@ def screens_equal_stream_mode(page):
         page.load()
         page.type(script)
         expect_rows(page, script, name)
-        # Replayed at a reload, the keys give the same screen (after the end the tab keeps no
-        # session).
+        # Replayed at a reload, the keys give the same screen. (After the end, a reload opens
+        # on the last setup instead.)
         if page.browser.evaluate("document.getElementById('end-line').hidden"):
             reload(page.browser)
             expect_rows(page, script, f"{name}, replayed at a reload")
@@ -123,7 +123,7 @@ def end_of_program_and_restart(page):
         assert page.rows() == final, script
         b.evaluate("document.getElementById('restart').click()")
         wait_until_idle(b)
-        expect_rows(page, "", "after the restart")
+        expect_rows(page, "i{Enter}", "after the restart (the last setup)")
         assert b.evaluate("document.getElementById('end-line').hidden")
 
 

@@ -1,22 +1,22 @@
-"""The session across reloads and in shared links, in any engine: a reload shows the screen the
-racer left (the keys are fed again, batch by batch as they arrived), the end or a restart clears
-it, a Share link shows the same setup to whoever opens it and holds keys only; a long line keeps
-as many characters as the way its keys arrived allows."""
+"""The session across reloads and visits and in shared links, in any engine: a reload shows the
+screen the racer left (the keys are fed again, batch by batch as they arrived), a new visit, a
+reload after the end and a restart the last setup, "Start afresh" the unit question; a Share link
+(through the share sheet or the clipboard) shows the same setup to whoever opens it and holds keys
+only; a long line keeps as many characters as the way its keys arrived allows."""
 import json
 import subprocess
 import sys
-import time
 import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import load, native_final_screen, wait_until_idle  # noqa: E402
 from page_harness import expect_rows, test  # noqa: E402
-from page_steps import paste, reload  # noqa: E402
+from page_steps import (paste, reload, start_afresh, visit,  # noqa: E402
+                        wait_for_the_new_page)
 
 SETUP = "i{Enter}410{Enter}580{Enter}333.5{Enter}212000{Enter}"
-SHARE_HREF = "document.getElementById('share').href"
-SHARE_OFFERED = "document.getElementById('links').classList.contains('offered')"
+SHARE_OFFERED = "!document.getElementById('share').hidden"
 
 
 @test
@@ -35,28 +35,50 @@ def a_reload_shows_the_screen_left(page):
 
 
 @test
-def the_end_and_a_restart_start_afresh(page):
+def the_end_leaves_the_last_setup(page):
+    """After the end the tab holds no session: a reload and a restart open on the last setup."""
+    setup = SETUP + "2{Esc}{Enter}"  # an answer erased and kept as it was: the menu again
     page.load()
-    page.type(SETUP + "{Esc}")
+    page.type(setup + "{Esc}")
     assert page.browser.evaluate("!document.getElementById('end-line').hidden")
     reload(page.browser)
-    expect_rows(page, "", "a reload after the end")
-    page.type(SETUP + "{Esc}")
+    expect_rows(page, setup, "a reload after the end")
+    page.type("{Esc}")
     page.browser.evaluate("document.getElementById('restart').click()")
     wait_until_idle(page.browser)
-    page.type("m{Enter}")
+    expect_rows(page, setup, "a restart")
+    page.type("6")
     reload(page.browser)
-    expect_rows(page, "m{Enter}", "a reload after a restart")
+    expect_rows(page, setup + "6", "a reload after a restart")
 
 
 @test
-def a_new_visit_starts_afresh(page):
+def a_new_visit_opens_on_the_last_setup(page):
+    page.load()
+    page.type(SETUP + "6" + "2")  # the setup at the menu, then an answer begun
+    visit(page)
+    expect_rows(page, SETUP + "6", "a new visit")
+    reload(page.browser)  # and its tab's session goes on from there
+    expect_rows(page, SETUP + "6", "a reload of the new visit")
+    page.type("7")
+    reload(page.browser)
+    expect_rows(page, SETUP + "67", "a reload of the new visit, a key later")
+
+
+@test
+def start_afresh_goes_to_the_unit_question(page):
     page.load()
     page.type(SETUP)
-    page.load()  # the address opened again, not reloaded
-    expect_rows(page, "", "a new visit")
-    reload(page.browser)  # nor does the visit before come back with a reload
-    expect_rows(page, "", "a reload of the new visit")
+    start_afresh(page)
+    expect_rows(page, "", "Start afresh")
+    reload(page.browser)  # the tab's session is the one started afresh
+    expect_rows(page, "", "a reload after Start afresh")
+    visit(page)  # the last setup is the one last at the menu until a new one reaches it
+    expect_rows(page, SETUP, "a new visit after Start afresh")
+    start_afresh(page)
+    page.type("m{Enter}")
+    visit(page)
+    expect_rows(page, "m{Enter}", "a new visit after another setup")
 
 
 @test
@@ -65,14 +87,14 @@ def share_gives_a_link_to_the_same_setup(page):
     assert not page.browser.evaluate(SHARE_OFFERED), "Share offered before any key"
     page.type(SETUP + "6")
     assert page.browser.evaluate(SHARE_OFFERED), "no Share at the menu"
-    at_the_menu = page.browser.evaluate(SHARE_HREF)
+    at_the_menu = shared_link(page)
     fragment = urllib.parse.unquote(at_the_menu.split("#", 1)[1])
     assert fragment == "keys=" + SETUP + "6", fragment
     page.type("2")
     assert not page.browser.evaluate(SHARE_OFFERED), "Share offered during an answer"
     page.type("{Esc}{Enter}{Esc}")  # the answer kept as it was, then the end
     assert page.browser.evaluate(SHARE_OFFERED), "no Share after the end"
-    after_the_end = page.browser.evaluate(SHARE_HREF)
+    after_the_end = shared_link(page)
     assert after_the_end.split("#")[1] == at_the_menu.split("#")[1] + urllib.parse.quote(
         "2{Escape}{Enter}"), after_the_end
     # Opened (here at another address of the same page, as a teammate's browser would): the
@@ -85,25 +107,65 @@ def share_gives_a_link_to_the_same_setup(page):
 
 
 @test
+def share_uses_the_share_sheet_where_there_is_one(page):
+    page.load()
+    page.type(SETUP)
+    size = page.browser.evaluate("""(() => {
+        const r = document.getElementById('share').getBoundingClientRect();
+        return [r.width, r.height]; })()""")
+    assert min(size) >= 44, f"Share is {size[0]} x {size[1]} px"
+    # A stand-in for the system's share sheet: it, not the clipboard, gets the link.
+    page.browser.evaluate(f"""(() => {{
+        {CLIPBOARD_STAND_IN}
+        Object.defineProperty(navigator, 'share', {{configurable: true, value: (data) => {{
+            window.sharedByTest = data.url;
+            return Promise.resolve();
+        }}}});
+        document.getElementById('share').click();
+        return true; }})()""")
+    page.browser.wait_for("window.sharedByTest !== undefined", what="the share sheet")
+    shared = page.browser.evaluate("window.sharedByTest")
+    assert urllib.parse.unquote(shared.split("#", 1)[1]) == "keys=" + SETUP, shared
+    assert page.browser.evaluate("window.copiedByTest") is None, "copied as well as shared"
+    # Closed by the racer: nothing copied, nothing said.
+    page.browser.evaluate("""(() => {
+        Object.defineProperty(navigator, 'share', {configurable: true, value: () =>
+            Promise.reject(new DOMException('closed', 'AbortError'))});
+        document.getElementById('share').click();
+        return true; })()""")
+    assert page.browser.evaluate("window.copiedByTest") is None, "copied after the sheet closed"
+
+
+SHARE_NOTE = "document.getElementById('share-note').textContent"
+# The clipboard's stand-in keeps what it is given in window.copiedByTest.
+CLIPBOARD_STAND_IN = """window.copiedByTest = null;
+    Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {
+        writeText: (text) => { window.copiedByTest = text; return Promise.resolve(); }}});"""
+
+
+def shared_link(page):
+    """The link Share gives, through the clipboard (no share sheet), and its note."""
+    page.browser.evaluate(f"""(() => {{
+        {CLIPBOARD_STAND_IN}
+        Object.defineProperty(navigator, 'share', {{configurable: true, value: undefined}});
+        document.getElementById('share').click();
+        return true; }})()""")
+    page.browser.wait_for("window.copiedByTest !== null", what="the link copied")
+    page.browser.wait_for(f"{SHARE_NOTE} === 'Link copied.'", what="the note of the copy")
+    return page.browser.evaluate("window.copiedByTest")
+
+
+@test
 def a_link_opened_where_the_page_is_shows_its_setup(page):
     """Opened in the tab that shows the page already, a link changes the address's fragment
     alone: the page still replays its keys."""
     page.load()
     page.type(SETUP + "6")
-    link = page.browser.evaluate(SHARE_HREF)
+    link = shared_link(page)
     page.load()
     page.type("m{Enter}")
     page.browser.navigate(link)
-    deadline = time.monotonic() + 30
-    while True:  # the page that replays the link is a new one: the old one's script is gone
-        try:
-            if page.browser.evaluate("location.hash === '' && typeof SprocketPage !== "
-                                     "'undefined' && SprocketPage.idle()"):
-                break
-        except Exception:  # asked while the page was being replaced
-            pass
-        assert time.monotonic() < deadline, "the link's page did not come"
-        time.sleep(0.05)
+    wait_for_the_new_page(page.browser, "the link's page")
     expect_rows(page, SETUP + "6", "a link opened where the page is")
 
 

@@ -1,0 +1,29 @@
+// What a start of the program replays: a link in the address (its keys; a refused link or
+// "Start afresh" starts at the unit question, whatever is kept), else the tab's session (a
+// reload), else the site's last setup (a new visit), else nothing (the unit question).
+
+import * as failure from './failure.js';
+import * as keeping from './keeping.js';
+import * as share from './share.js';
+import * as startAfresh from './start_afresh.js';
+
+/** @typedef {import('./key_text.js').Batch} Batch */
+
+// The batches for the page's first run.
+/** @returns {Batch[]} */
+export function keysOfThisLoad() {
+  if (startAfresh.asked()) return [];
+  const linked = share.keysOfLink();
+  if (linked === false) {
+    failure.notice('The link holds something other than keys of the program.',
+                   'The program starts afresh.');
+    return [];
+  }
+  return linked || keeping.tabSessionKeys() || keeping.lastSetupKeys() || [];
+}
+
+// The batches for a run started again after the end: the last setup, as on a new visit.
+/** @returns {Batch[]} */
+export function keysOfARestart() {
+  return keeping.lastSetupKeys() || [];
+}
