@@ -244,16 +244,6 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
            "text-anchor='middle' " + Fill(kMuted));
   svg.Text(8, kTop - 8, "engine rpm", Fill(kMuted));
 
-  // The peak rpm as a limit across the plot.
-  if (!peak.empty()) {
-    const double level = y(ValueOf(peak));
-    svg.Line(kLeft, level, kRight, level,
-             "class='limit' stroke='" + std::string(kLimit) +
-                 "' stroke-width='2' stroke-dasharray='8 5'");
-    svg.Text(kLeft + 6, level - 6, "peak " + peak + " rpm",
-             "class='limit-label' font-weight='bold' " + Fill(kLimit));
-  }
-
   // The lines, the current one last so that it lies on top, and their labels at the right end,
   // moved apart where lines run close.
   struct Label {
@@ -298,6 +288,16 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
     labels.push_back({lastY, row->heading, isCurrent});
   }
   std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.y < b.y; });
+  // More lines than labels fit beside the plot: every so many a label, and the current one.
+  const auto fit = static_cast<std::size_t>((kBottom - kTop) / kLabelGap);
+  if (labels.size() > fit) {
+    const std::size_t every = (labels.size() + fit - 1) / fit;
+    std::vector<Label> kept;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (i % every == 0 || labels[i].current) kept.push_back(labels[i]);
+    }
+    labels = kept;
+  }
   for (std::size_t i = 1; i < labels.size(); ++i) {
     labels[i].y = std::max(labels[i].y, labels[i - 1].y + kLabelGap);
   }
@@ -308,6 +308,18 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
              "class='row-label'" + std::string(label.current ? " font-weight='bold'" : "") + " " +
                  Fill(label.current ? kCurrent : kOther));
   }
+  // The peak rpm as a limit across the plot, over the lines, its words on a white edge.
+  if (!peak.empty()) {
+    const double level = y(ValueOf(peak));
+    svg.Line(kLeft, level, kRight, level,
+             "class='limit' stroke='" + std::string(kLimit) +
+                 "' stroke-width='2' stroke-dasharray='8 5'");
+    svg.Text(kLeft + 6, level - 6, "peak " + peak + " rpm",
+             "class='limit-label' font-weight='bold' paint-order='stroke' stroke='#ffffff' "
+             "stroke-width='4' " +
+                 Fill(kLimit));
+  }
+
   svg.Text(kRight + 6, kTop - 8, "teeth", Fill(kMuted));
   svg.Close();
   return svg.text;
