@@ -55,8 +55,12 @@ std::string Fixed(double value, int decimals) {
   return places.empty() ? text : text + "." + places;
 }
 
-// A coordinate to a tenth: enough for any screen or printer, and short.
-std::string At(double value) { return Fixed(value, 1); }
+// A coordinate to a tenth: enough for any screen or printer, and short. The values drawn lie in
+// the picture; anything else is held at a far edge rather than written out of range.
+std::string At(double value) {
+  constexpr double kFar = 1e9;
+  return Fixed(std::isfinite(value) ? std::clamp(value, -kFar, kFar) : 0, 1);
+}
 
 // The value a number's digits stand for: the document's digits are a sign, digits and at most
 // one point ("-12.50"), read here by hand since not every standard library reads a double.
@@ -147,10 +151,16 @@ double TickStep(double range) {
 // The ticks from the first multiple of step at or above low up to high.
 std::vector<double> Ticks(double low, double high, double step) {
   std::vector<double> ticks;
-  // Counted in steps, so that no rounding of a sum can add or lose a tick.
-  const auto first = static_cast<long>(std::ceil(low / step - 1e-9));
-  const auto last = static_cast<long>(std::floor(high / step + 1e-9));
-  for (long k = first; k <= last; ++k) ticks.push_back(static_cast<double>(k) * step);
+  // Counted in steps, so that no rounding of a sum can add or lose a tick; none where the steps
+  // cannot be counted (values near the end of the number range).
+  constexpr double kMostTicks = 100;
+  const double first = std::ceil(low / step - 1e-9);
+  const double last = std::floor(high / step + 1e-9);
+  if (!std::isfinite(first) || !std::isfinite(last) || last - first > kMostTicks) return ticks;
+  if (std::abs(first) > 1e15 || std::abs(last) > 1e15) return ticks;
+  for (auto k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k) {
+    ticks.push_back(static_cast<double>(k) * step);
+  }
   return ticks;
 }
 
@@ -165,9 +175,16 @@ struct Scale {
   }
 };
 
-// A tick's value with the decimals its step has: none for a step of 1 or more.
+// A tick's value with the decimals its step has: none for a step of 1 or more; a magnitude
+// beyond what a whole number of 15 digits holds with an exponent, as 1.5E+20.
 std::string TickLabel(double tick, double step) {
-  return Fixed(tick, std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))));
+  constexpr double kLargest = 1e15;
+  if (std::abs(tick) < kLargest) {
+    return Fixed(tick, std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))));
+  }
+  const double exponent = std::floor(std::log10(std::abs(tick)));
+  return Fixed(tick / std::pow(10.0, exponent), 3) + "E+" +
+         std::to_string(static_cast<int>(exponent));
 }
 
 constexpr std::string_view kInk = "#1a1a1a";

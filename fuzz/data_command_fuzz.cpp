@@ -119,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DataOutcome outcome = RunDataCommand(arguments);
   const ParsedRequest parsed =
       ParseDataRequest(*DataCommandNamed(command), std::span(arguments).subspan(1));
-  INVARIANT(parsed.request.has_value() == (outcome.status != 2));
+  // Refused options are status 2; so is a request the gearing rules cannot answer.
+  INVARIANT(parsed.request.has_value() || outcome.status == 2);
   switch (outcome.status) {
     case 0:
       CheckSaid(outcome.error, command);
