@@ -10,6 +10,7 @@ import * as session from './session.js';
 import * as grid from './grid.js';
 import * as blink from './blink.js';
 import * as spoken from './spoken.js';
+import * as largePrint from './large_print.js';
 import * as touchKeys from './touch_keys.js';
 import * as sound from './sound.js';
 import * as share from './share.js';
@@ -24,6 +25,7 @@ import './offline.js';
 function showRow(row, markup) {
   grid.showRow(row, markup);
   spoken.rowChanged(row);
+  largePrint.rowChanged();
 }
 
 /** @param {string} json  the row of touch keys for what the program waits for */
@@ -39,7 +41,9 @@ function frameDone() {
   share.update();
   blink.follow();
   // Replayed keys show their last screen only.
-  if (!session.moreToReplay()) spoken.frameShown();
+  if (session.moreToReplay()) return;
+  largePrint.frameShown();
+  spoken.frameShown();
 }
 
 /** @param {string} programError  empty when the program ended as it should */
@@ -68,7 +72,7 @@ function ended(programError) {
 export const programInterface = {
   takeKey: session.takeKey, keyArrived: session.keyArrived, replayNext: session.replayNext,
   replayGoesOn: session.replayGoesOn, showRow, touchRow,
-  places() { /* the large print's, which is to read them */ }, frameDone,
+  places: largePrint.show, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
 Object.assign(window, {SprocketPage: programInterface});

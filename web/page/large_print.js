@@ -1,0 +1,295 @@
+// The large print: what the racer needs now in type of 14 px or more, below the grid and its keys
+// wherever the grid's own type is smaller (a phone held upright): the values at the main screen,
+// the question and the answer being typed, a table or a chart as a table, a page's lines. It shows
+// the grid's own characters at the places the program names (SprocketPage.places), never a text
+// of its own, and never searches the screen's words. Where the grid is large enough it is out of
+// sight but stays in the page, so that assistive technology finds the tables as tables.
+
+import * as grid from './grid.js';
+
+const kColumns = 80;
+const kLargestGridToHelp = 14;      // px of the grid's font below which the large print shows
+const kTypeSizes = [20, 18, 16, 14];  // px tried, largest first, until the view fits its room
+const kLeastRoom = 40;              // px of height below which there is no room to show it
+const kTableSize = 16;              // px: a table or a page scrolls, in this type
+const kSmallestWithExtras = 16;     // px: the values beside a question only in this type or larger
+const kProseLine = 60;              // characters: a page's line this long goes on in the next
+
+const view = document.getElementById('large');
+const kCurrentNote = 'current-setup';  // the words that describe the setup's own row and column
+const stage = document.getElementById('stage');
+
+let places = [];
+let stale = true;  // places or rows changed since the view was drawn
+
+// The places of the screen, as JSON: [{kind, row, column, length, tableRow?, tableColumn?,
+// current?}, ...].
+export function show(json) {
+  places = JSON.parse(json);
+  stale = true;
+}
+
+export function rowChanged() {
+  stale = true;
+}
+
+// After each frame: the view follows the grid.
+export function frameShown() {
+  if (!stale) return;
+  stale = false;
+  draw();
+  fit();
+}
+
+// ---- reading the grid
+
+function gridTexts() {
+  return grid.rows.map((row) => row.textContent);
+}
+
+// The characters of a place's cells in reading order: past column 80 on the next row.
+function textAt(texts, place) {
+  let text = '';
+  let row = place.row;
+  let column = place.column;
+  let left = place.length;
+  while (left > 0 && row <= texts.length) {
+    const taken = Math.min(left, kColumns + 1 - column);
+    text += texts[row - 1].substr(column - 1, taken);
+    left -= taken;
+    row++;
+    column = 1;
+  }
+  return text;
+}
+
+// Where b starts, in cells from where a starts.
+function offset(a, b) {
+  return (b.row - a.row) * kColumns + (b.column - a.column);
+}
+
+// The grid's cursor as {row, column, shape}, or null where none shows.
+function gridCursor() {
+  const cursor = grid.screen.querySelector('.cur');
+  if (!cursor) return null;
+  let column = 1;
+  for (let n = cursor.parentElement.firstChild; n !== cursor; n = n.nextSibling) {
+    column += n.textContent.length;
+  }
+  return {row: grid.rows.indexOf(cursor.parentElement) + 1, column,
+          shape: cursor.classList.contains('b') ? 'b' : 'u'};
+}
+
+// ---- drawing
+
+function element(tag, className, text) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (text !== undefined) e.textContent = text;
+  return e;
+}
+
+// An element showing the text at a place, trimmed of the field's blanks; data-at names the place
+// (row, column, length) for the tests.
+function placed(tag, className, texts, place) {
+  const e = element(tag, className, textAt(texts, place).trim());
+  e.dataset.at = [place.row, place.column, place.length].join(',');
+  return e;
+}
+
+function ofKind(kind) {
+  return places.filter((p) => p.kind === kind);
+}
+
+function drawLines(texts, kind, className) {
+  return ofKind(kind).map((p) => placed('p', className, texts, p));
+}
+
+// A page's lines, in paragraphs: a line that fills most of its row goes on into the next, as
+// prose the page's author wrapped at the screen's edge; a shorter line (an address, a list) ends
+// its paragraph.
+function drawText(texts) {
+  const paragraphs = [];
+  let open = null;
+  for (const line of ofKind('text')) {
+    if (!open) {
+      open = element('p', 'lp-text');
+      paragraphs.push(open);
+    } else {
+      open.append(' ');
+    }
+    open.append(placed('span', '', texts, line));
+    if (line.length < kProseLine) open = null;
+  }
+  return paragraphs;
+}
+
+// A value: its name and "=", its field, its unit, in columns.
+function drawValues(texts) {
+  const list = element('div', 'lp-values');
+  const fields = ofKind('field');
+  for (const value of ofKind('value')) {
+    const text = textAt(texts, value);
+    const field = fields.find((f) => offset(value, f) >= 0 && offset(value, f) < value.length);
+    const row = element('p', 'lp-value');
+    row.dataset.at = [value.row, value.column, value.length].join(',');
+    if (field) {
+      const start = offset(value, field);
+      row.append(element('span', 'lp-name', text.slice(0, start).trim()), ' ',
+                 element('span', 'lp-field', text.substr(start, field.length).trim()), ' ',
+                 element('span', 'lp-unit', text.slice(start + field.length).trim()));
+    } else {
+      row.textContent = text.trim();
+    }
+    list.append(row);
+  }
+  return list;
+}
+
+// The question being asked and the answer being typed, the cursor where the grid has it.
+function drawQuestion(texts) {
+  const line = element('p', 'lp-question');
+  const question = ofKind('question')[0];
+  const answer = ofKind('answer')[0];
+  if (question) line.append(placed('span', 'lp-prompt', texts, question), ' ');
+  if (answer) {
+    const typed = textAt(texts, answer);
+    const shown = element('span', 'lp-answer');
+    shown.dataset.at = [answer.row, answer.column, answer.length].join(',');
+    const cursor = gridCursor();
+    const at = cursor ? offset(answer, cursor) : -1;
+    if (at >= 0 && at <= typed.length) {
+      const mark = element('span', 'lp-cursor ' + cursor.shape, typed[at] || ' ');
+      shown.append(typed.slice(0, at), mark, typed.slice(at + 1));
+    } else {
+      shown.textContent = typed;
+    }
+    line.append(shown);
+  }
+  return line;
+}
+
+// The heading of the setup's own row or column, for the eye and for assistive technology.
+function markCurrent(th) {
+  th.setAttribute('aria-current', 'true');
+  th.setAttribute('aria-describedby', kCurrentNote);
+}
+
+// A table or a chart: its title and what its columns are above it (kept in sight as the table
+// scrolls sideways), what its rows are over the row headings, its column headings, a row for each
+// row heading with its cells; the setup's own row and column marked.
+function drawTable(texts) {
+  const titles = element('div', 'lp-titles');
+  titles.id = 'lp-titles';
+  for (const title of [...ofKind('title'), ...ofKind('columns-title')]) {
+    titles.append(placed('p', '', texts, title));
+  }
+  const table = element('table', 'lp-table');
+  table.setAttribute('aria-labelledby', titles.id);
+
+  const head = element('thead');
+  const rowsTitle = ofKind('rows-title')[0];
+  const headings = ofKind('column-heading');
+  const top = element('tr');
+  top.append(rowsTitle ? placed('th', 'lp-corner', texts, rowsTitle) : element('td', 'lp-corner'));
+  const currentColumn = headings.find((h) => h.current);
+  for (const heading of headings) {
+    const th = placed('th', '', texts, heading);
+    th.scope = 'col';
+    if (heading.current) markCurrent(th);
+    top.append(th);
+  }
+  head.append(top);
+  table.append(head);
+
+  const body = element('tbody');
+  const cells = ofKind('cell');
+  for (const heading of ofKind('row-heading')) {
+    const tr = element('tr');
+    if (heading.current) tr.className = 'lp-current';
+    const th = placed('th', '', texts, heading);
+    th.scope = 'row';
+    if (heading.current) markCurrent(th);
+    tr.append(th);
+    for (const cell of cells.filter((c) => c.tableRow === heading.tableRow)) {
+      const td = placed('td', '', texts, cell);
+      if (currentColumn && cell.tableColumn === currentColumn.tableColumn) {
+        td.classList.add('lp-current-column');
+      }
+      tr.append(td);
+    }
+    body.append(tr);
+  }
+  table.append(body);
+  return [titles, table];
+}
+
+// What the screen holds decides what is shown: a table, else a question, else a page, else the
+// values (with a command's message above them).
+function draw() {
+  const texts = gridTexts();
+  const parts = [];
+  let mode = '';
+  if (ofKind('cell').length) {
+    mode = 'table';
+    parts.push(...drawTable(texts));
+  } else if (ofKind('question').length) {
+    mode = 'question';
+    parts.push(...drawLines(texts, 'title', 'lp-title'), ...drawLines(texts, 'message', 'lp-message'),
+               drawQuestion(texts));
+    // The values beside the question, where there is room for them too.
+    if (ofKind('value').length) {
+      const values = drawValues(texts);
+      values.classList.add('lp-extra');
+      parts.push(values);
+    }
+  } else if (ofKind('text').length) {
+    mode = 'text';
+    parts.push(...drawText(texts));
+  } else if (ofKind('value').length || ofKind('message').length) {
+    mode = 'values';
+    parts.push(...drawLines(texts, 'message', 'lp-message'), drawValues(texts));
+  }
+  view.replaceChildren(...parts);
+  view.dataset.mode = mode;
+  if (mode === 'table') showCurrentColumn();
+}
+
+// A table opens scrolled to the setup's own column.
+function showCurrentColumn() {
+  const current = view.querySelector('thead th[aria-current]');
+  if (!current) return;
+  view.scrollLeft = current.offsetLeft + current.offsetWidth / 2 - view.clientWidth / 2;
+}
+
+// ---- showing
+
+// Shown where the grid's type is small and the view has room below it, in the largest type that
+// fits the room without scrolling (a table or a page scrolls in the smallest).
+function fit() {
+  const cell = parseFloat(getComputedStyle(grid.screen).fontSize);
+  const wanted = view.dataset.mode !== '' && cell < kLargestGridToHelp &&
+      !stage.classList.contains('side');
+  view.classList.toggle('aside', !wanted);
+  if (!wanted || view.clientHeight < kLeastRoom) {
+    view.classList.add('aside');
+    return;
+  }
+  const scrolls = view.dataset.mode === 'table' || view.dataset.mode === 'text';
+  const fits = () => view.scrollHeight <= view.clientHeight && view.scrollWidth <= view.clientWidth;
+  const extras = [...view.querySelectorAll('.lp-extra')];
+  // The question keeps large type: the values beside it go before it would be smaller than 16 px.
+  for (const withExtras of extras.length ? [true, false] : [false]) {
+    for (const extra of extras) extra.hidden = !withExtras;
+    for (const size of kTypeSizes) {
+      if (withExtras && size < kSmallestWithExtras) break;
+      view.style.setProperty('--large', size + 'px');
+      if (scrolls ? size <= kTableSize : fits()) return;
+    }
+  }
+}
+
+// The grid and its keys (the stage) follow the window and the wait: the view follows them. Its own
+// size is not watched, which fitting changes.
+if (typeof ResizeObserver === 'function') new ResizeObserver(fit).observe(stage);
+window.addEventListener('resize', fit);
