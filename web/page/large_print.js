@@ -5,6 +5,7 @@
 // of its own, and never searches the screen's words. Where the grid is large enough it is out of
 // sight but stays in the page, so that assistive technology finds the tables as tables.
 
+import {element} from './dom.js';
 import * as grid from './grid.js';
 
 const kColumns = 80;
@@ -15,15 +16,23 @@ const kTableSize = 16;              // px: a table or a page scrolls, in this ty
 const kSmallestWithExtras = 16;     // px: the values beside a question only in this type or larger
 const kProseLine = 60;              // characters: a page's line this long goes on in the next
 
-const view = document.getElementById('large');
 const kCurrentNote = 'current-setup';  // the words that describe the setup's own row and column
-const stage = document.getElementById('stage');
 
+const view = element('large', HTMLElement);
+const stage = element('stage', HTMLElement);
+
+/**
+ * A place of the screen as the program names it (web/places_json.cpp): a table's headings and
+ * cells have their row and column in it and whether they are the setup's own.
+ * @typedef {{kind: string, row: number, column: number, length: number, tableRow?: number,
+ *            tableColumn?: number, current?: boolean}} Place
+ */
+
+/** @type {Place[]} */
 let places = [];
 let stale = true;  // places or rows changed since the view was drawn
 
-// The places of the screen, as JSON: [{kind, row, column, length, tableRow?, tableColumn?,
-// current?}, ...].
+/** @param {string} json  the screen's places, [{kind, row, column, length, ...}, ...] */
 export function show(json) {
   places = JSON.parse(json);
   stale = true;
@@ -43,11 +52,16 @@ export function frameShown() {
 
 // ---- reading the grid
 
+/** @returns {string[]} the rows' characters, row 1 to 25 */
 function gridTexts() {
-  return grid.rows.map((row) => row.textContent);
+  return grid.rows.map((row) => row.textContent || '');
 }
 
-// The characters of a place's cells in reading order: past column 80 on the next row.
+/**
+ * The characters of a place's cells in reading order: past column 80 on the next row.
+ * @param {string[]} texts  the rows
+ * @param {Place} place
+ */
 function textAt(texts, place) {
   let text = '';
   let row = place.row;
@@ -63,44 +77,78 @@ function textAt(texts, place) {
   return text;
 }
 
-// Where b starts, in cells from where a starts.
+/**
+ * Where b starts, in cells from where a starts.
+ * @param {{row: number, column: number}} a
+ * @param {{row: number, column: number}} b
+ */
 function offset(a, b) {
   return (b.row - a.row) * kColumns + (b.column - a.column);
 }
 
-// The grid's cursor as {row, column, shape}, or null where none shows.
+/** @returns {{row: number, column: number, shape: string} | null} where the grid's cursor shows */
 function gridCursor() {
   const cursor = grid.screen.querySelector('.cur');
-  if (!cursor) return null;
+  const row = cursor && /** @type {HTMLDivElement | null} */ (cursor.parentElement);
+  if (!cursor || !row) return null;
   let column = 1;
-  for (let n = cursor.parentElement.firstChild; n !== cursor; n = n.nextSibling) {
-    column += n.textContent.length;
+  for (let n = row.firstChild; n && n !== cursor; n = n.nextSibling) {
+    column += (n.textContent || '').length;
   }
-  return {row: grid.rows.indexOf(cursor.parentElement) + 1, column,
+  return {row: grid.rows.indexOf(row) + 1, column,
           shape: cursor.classList.contains('b') ? 'b' : 'u'};
 }
 
 // ---- drawing
 
-function element(tag, className, text) {
+/**
+ * @template {keyof HTMLElementTagNameMap} K
+ * @param {K} tag
+ * @param {string} [className]
+ * @param {string} [text]
+ * @returns {HTMLElementTagNameMap[K]}
+ */
+function make(tag, className, text) {
   const e = document.createElement(tag);
   if (className) e.className = className;
   if (text !== undefined) e.textContent = text;
   return e;
 }
 
-// An element showing the text at a place, trimmed of the field's blanks; data-at names the place
-// (row, column, length) for the tests.
-function placed(tag, className, texts, place) {
-  const e = element(tag, className, textAt(texts, place).trim());
+/**
+ * Names the place an element shows (row, column, length), for the tests.
+ * @param {HTMLElement} e
+ * @param {Place} place
+ */
+function showing(e, place) {
   e.dataset.at = [place.row, place.column, place.length].join(',');
+}
+
+/**
+ * An element showing the text at a place, trimmed of the field's blanks.
+ * @template {keyof HTMLElementTagNameMap} K
+ * @param {K} tag
+ * @param {string} className
+ * @param {string[]} texts
+ * @param {Place} place
+ * @returns {HTMLElementTagNameMap[K]}
+ */
+function placed(tag, className, texts, place) {
+  const e = make(tag, className, textAt(texts, place).trim());
+  showing(e, place);
   return e;
 }
 
+/** @param {string} kind */
 function ofKind(kind) {
   return places.filter((p) => p.kind === kind);
 }
 
+/**
+ * @param {string[]} texts
+ * @param {string} kind
+ * @param {string} className
+ */
 function drawLines(texts, kind, className) {
   return ofKind(kind).map((p) => placed('p', className, texts, p));
 }
@@ -108,12 +156,14 @@ function drawLines(texts, kind, className) {
 // A page's lines, in paragraphs: a line that fills most of its row goes on into the next, as
 // prose the page's author wrapped at the screen's edge; a shorter line (an address, a list) ends
 // its paragraph.
+/** @param {string[]} texts */
 function drawText(texts) {
   const paragraphs = [];
+  /** @type {HTMLParagraphElement | null} */
   let open = null;
   for (const line of ofKind('text')) {
     if (!open) {
-      open = element('p', 'lp-text');
+      open = make('p', 'lp-text');
       paragraphs.push(open);
     } else {
       open.append(' ');
@@ -125,19 +175,20 @@ function drawText(texts) {
 }
 
 // A value: its name and "=", its field, its unit, in columns.
+/** @param {string[]} texts */
 function drawValues(texts) {
-  const list = element('div', 'lp-values');
+  const list = make('div', 'lp-values');
   const fields = ofKind('field');
   for (const value of ofKind('value')) {
     const text = textAt(texts, value);
     const field = fields.find((f) => offset(value, f) >= 0 && offset(value, f) < value.length);
-    const row = element('p', 'lp-value');
-    row.dataset.at = [value.row, value.column, value.length].join(',');
+    const row = make('p', 'lp-value');
+    showing(row, value);
     if (field) {
       const start = offset(value, field);
-      row.append(element('span', 'lp-name', text.slice(0, start).trim()), ' ',
-                 element('span', 'lp-field', text.substr(start, field.length).trim()), ' ',
-                 element('span', 'lp-unit', text.slice(start + field.length).trim()));
+      row.append(make('span', 'lp-name', text.slice(0, start).trim()), ' ',
+                 make('span', 'lp-field', text.substr(start, field.length).trim()), ' ',
+                 make('span', 'lp-unit', text.slice(start + field.length).trim()));
     } else {
       row.textContent = text.trim();
     }
@@ -147,19 +198,20 @@ function drawValues(texts) {
 }
 
 // The question being asked and the answer being typed, the cursor where the grid has it.
+/** @param {string[]} texts */
 function drawQuestion(texts) {
-  const line = element('p', 'lp-question');
+  const line = make('p', 'lp-question');
   const question = ofKind('question')[0];
   const answer = ofKind('answer')[0];
   if (question) line.append(placed('span', 'lp-prompt', texts, question), ' ');
   if (answer) {
     const typed = textAt(texts, answer);
-    const shown = element('span', 'lp-answer');
-    shown.dataset.at = [answer.row, answer.column, answer.length].join(',');
+    const shown = make('span', 'lp-answer');
+    showing(shown, answer);
     const cursor = gridCursor();
     const at = cursor ? offset(answer, cursor) : -1;
-    if (at >= 0 && at <= typed.length) {
-      const mark = element('span', 'lp-cursor ' + cursor.shape, typed[at] || ' ');
+    if (cursor && at >= 0 && at <= typed.length) {
+      const mark = make('span', 'lp-cursor ' + cursor.shape, typed[at] || ' ');
       shown.append(typed.slice(0, at), mark, typed.slice(at + 1));
     } else {
       shown.textContent = typed;
@@ -170,6 +222,7 @@ function drawQuestion(texts) {
 }
 
 // The heading of the setup's own row or column, for the eye and for assistive technology.
+/** @param {HTMLTableCellElement} th */
 function markCurrent(th) {
   th.setAttribute('aria-current', 'true');
   th.setAttribute('aria-describedby', kCurrentNote);
@@ -178,20 +231,21 @@ function markCurrent(th) {
 // A table or a chart: its title and what its columns are above it (kept in sight as the table
 // scrolls sideways), what its rows are over the row headings, its column headings, a row for each
 // row heading with its cells; the setup's own row and column marked.
+/** @param {string[]} texts */
 function drawTable(texts) {
-  const titles = element('div', 'lp-titles');
+  const titles = make('div', 'lp-titles');
   titles.id = 'lp-titles';
   for (const title of [...ofKind('title'), ...ofKind('columns-title')]) {
     titles.append(placed('p', '', texts, title));
   }
-  const table = element('table', 'lp-table');
+  const table = make('table', 'lp-table');
   table.setAttribute('aria-labelledby', titles.id);
 
-  const head = element('thead');
+  const head = make('thead');
   const rowsTitle = ofKind('rows-title')[0];
   const headings = ofKind('column-heading');
-  const top = element('tr');
-  top.append(rowsTitle ? placed('th', 'lp-corner', texts, rowsTitle) : element('td', 'lp-corner'));
+  const top = make('tr');
+  top.append(rowsTitle ? placed('th', 'lp-corner', texts, rowsTitle) : make('td', 'lp-corner'));
   const currentColumn = headings.find((h) => h.current);
   for (const heading of headings) {
     const th = placed('th', '', texts, heading);
@@ -202,10 +256,10 @@ function drawTable(texts) {
   head.append(top);
   table.append(head);
 
-  const body = element('tbody');
+  const body = make('tbody');
   const cells = ofKind('cell');
   for (const heading of ofKind('row-heading')) {
-    const tr = element('tr');
+    const tr = make('tr');
     if (heading.current) tr.className = 'lp-current';
     const th = placed('th', '', texts, heading);
     th.scope = 'row';
@@ -228,6 +282,7 @@ function drawTable(texts) {
 // values (with a command's message above them).
 function draw() {
   const texts = gridTexts();
+  /** @type {HTMLElement[]} */
   const parts = [];
   let mode = '';
   if (ofKind('cell').length) {
@@ -258,7 +313,7 @@ function draw() {
 // A table opens scrolled to the setup's own column.
 function showCurrentColumn() {
   const current = view.querySelector('thead th[aria-current]');
-  if (!current) return;
+  if (!(current instanceof HTMLElement)) return;
   view.scrollLeft = current.offsetLeft + current.offsetWidth / 2 - view.clientWidth / 2;
 }
 
@@ -277,7 +332,8 @@ function fit() {
   }
   const scrolls = view.dataset.mode === 'table' || view.dataset.mode === 'text';
   const fits = () => view.scrollHeight <= view.clientHeight && view.scrollWidth <= view.clientWidth;
-  const extras = [...view.querySelectorAll('.lp-extra')];
+  const extras = [...view.querySelectorAll('.lp-extra')].filter(
+      /** @returns {e is HTMLElement} */ (e) => e instanceof HTMLElement);
   // The question keeps large type: the values beside it go before it would be smaller than 16 px.
   for (const withExtras of extras.length ? [true, false] : [false]) {
     for (const extra of extras) extra.hidden = !withExtras;
