@@ -9,7 +9,7 @@
 #include "console/program_end.h"
 #include "screens/program.h"
 
-RunOutcome EndRun(Program& program, std::exception_ptr ending) {
+RunOutcome EndRun(Program& program, const std::exception_ptr& ending) {
   RunOutcome outcome;
   try {
     if (ending) std::rethrow_exception(ending);

@@ -17,7 +17,7 @@ RunOutcome RunProgram(Program& program);
 
 // The end of a run: the outcome of what the run ended by (nothing, or the exception that unwound
 // it), after the final screen has been handed to the platform.
-RunOutcome EndRun(Program& program, std::exception_ptr ending);
+RunOutcome EndRun(Program& program, const std::exception_ptr& ending);
 
 // What an internal failure says after "internal error: ": the exception's own text, but for
 // std::bad_alloc, whose text names a C++ type rather than what happened. Allocates nothing.
