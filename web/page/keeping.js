@@ -12,7 +12,7 @@ const lastSetup = new KeptKeys('localStorage', 'sprocketmatic-setup');
 let noted = false;
 
 /** @typedef {import('./kept_keys.js').TroubleName | 'tooMany'} NoteName */
-/** @typedef {import('./key_text.js').Batch} Batch */
+/** @typedef {import('./key_text.js').ReadKeys} ReadKeys */
 
 /** @type {Record<NoteName, [string, string]>} */
 const kNotes = {
@@ -35,10 +35,10 @@ function note(trouble) {
   failure.notice(...kNotes[trouble]);
 }
 
-// The batches kept in a record, or null; what cannot be read is noted and left aside.
+// The keys kept in a record, or null; what cannot be read is noted and left aside.
 /**
  * @param {KeptKeys} record
- * @returns {Batch[] | null}
+ * @returns {ReadKeys | null}
  */
 function readBack(record) {
   const kept = record.read();
@@ -47,9 +47,9 @@ function readBack(record) {
     return null;
   }
   if (kept.text === null) return null;
-  const batches = keyText.decode(kept.text);
-  if (batches === null) note(Trouble.notKeys);
-  return batches;
+  const keys = keyText.readKeys(kept.text);
+  if (keys === null) note(Trouble.notKeys);
+  return keys;
 }
 
 // A reload, a step back or forward, or a tab the browser discarded and restored comes back to the
@@ -62,15 +62,15 @@ function comingBack() {
   return navigation === undefined || navigation.type !== 'navigate';
 }
 
-// The tab's session when the page comes back to it: batches (none for a session with no key
-// yet), or null where the tab keeps none.
-/** @returns {Batch[] | null} */
+// The tab's session when the page comes back to it (no keys for a session with none yet), or
+// null where the tab keeps none.
+/** @returns {ReadKeys | null} */
 export function tabSessionKeys() {
   return comingBack() ? readBack(tabSession) : null;
 }
 
-// The site's last setup: batches, or null.
-/** @returns {Batch[] | null} */
+// The site's last setup, or null.
+/** @returns {ReadKeys | null} */
 export function lastSetupKeys() {
   return readBack(lastSetup);
 }

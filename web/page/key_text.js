@@ -38,9 +38,8 @@ const kLongestKey = 2 + kModifiers.map(([, text]) => text).join('').length +
  */
 function isCharacter(key) {
   if (typeof key !== 'string' || key.length === 0 || key.length > 2) return false;
-  const characters = [...key];
-  if (characters.length !== 1) return false;
   const code = /** @type {number} */ (key.codePointAt(0));
+  if (key.length !== (code > 0xffff ? 2 : 1)) return false;  // one code point, not two
   return code >= 0x20 && code !== 0x7f && !(code >= 0xd800 && code <= 0xdfff);
 }
 
@@ -72,10 +71,30 @@ export function normalized(event) {
  * @param {KeyEvent} event
  */
 export function token(event, joined = false) {
-  const modifiers = kModifiers.filter(([flag]) => event[flag]).map(([, text]) => text).join('');
   const mark = joined ? '~' : '';
+  const modifiers = (event.ctrl ? 'Ctrl+' : '') + (event.alt ? 'Alt+' : '') +
+      (event.shift ? 'Shift+' : '');
   if (!modifiers && isCharacter(event.key) && !kMarks.has(event.key)) return mark + event.key;
   return mark + '{' + modifiers + event.key + '}';
+}
+
+/**
+ * Keys read back: their batches, and the text of each key in order, as it was read.
+ * @typedef {{batches: Batch[], texts: string[]}} ReadKeys
+ */
+/** @type {ReadKeys} */
+export const kNoKeys = Object.freeze({batches: [], texts: []});
+
+/**
+ * The keys of the text (decode's check), with the text of each; null for anything but keys.
+ * @param {unknown} text
+ * @returns {ReadKeys | null}
+ */
+export function readKeys(text) {
+  /** @type {string[]} */
+  const texts = [];
+  const batches = decode(text, texts);
+  return batches && {batches, texts};
 }
 
 /** @param {Batch[]} batches */
@@ -85,17 +104,22 @@ export function encode(batches) {
 
 /**
  * The batches of the text, or null when it holds anything but keys, or more than kMaxKeys keys.
+ * Given `texts`, the text of each key (its '~' with it) is added to it, as token() would give it
+ * or in another form of the same key.
  * @param {unknown} text
+ * @param {string[] | null} texts
  * @returns {Batch[] | null}
  */
-export function decode(text) {
+export function decode(text, texts = null) {
   if (typeof text !== 'string' || text.length > kMaxKeys * kLongestKey) return null;
   /** @type {Batch[]} */
   const batches = [];
   let keys = 0;
   let joined = false;
   let i = 0;
+  let start = 0;  // where the text of the key being read starts
   while (i < text.length) {
+    if (!joined) start = i;
     if (text[i] === '~') {
       if (joined || batches.length === 0) return null;
       joined = true;
@@ -123,12 +147,14 @@ export function decode(text) {
       event.key = inner;
       i = close + 1;
     } else {
-      const character = String.fromCodePoint(/** @type {number} */ (text.codePointAt(i)));
+      const code = /** @type {number} */ (text.codePointAt(i));
+      const character = text.slice(i, code > 0xffff ? i + 2 : i + 1);
       if (!isCharacter(character) || kMarks.has(character)) return null;
       event = {key: character, ctrl: false, alt: false, shift: false};
       i += character.length;
     }
     if (++keys > kMaxKeys) return null;
+    if (texts) texts.push(text.slice(start, i));
     if (joined) {
       batches[batches.length - 1].push(event);
     } else {

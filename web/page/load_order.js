@@ -7,23 +7,25 @@ import * as keeping from './keeping.js';
 import * as share from './share.js';
 import * as startAfresh from './start_afresh.js';
 
-/** @typedef {import('./key_text.js').Batch} Batch */
+import {kNoKeys} from './key_text.js';
 
-// The batches for the page's first run.
-/** @returns {Batch[]} */
+/** @typedef {import('./key_text.js').ReadKeys} ReadKeys */
+
+// The keys for the page's first run.
+/** @returns {ReadKeys} */
 export function keysOfThisLoad() {
-  if (startAfresh.asked()) return [];
+  if (startAfresh.asked()) return kNoKeys;
   const linked = share.keysOfLink();
   if (linked === false) {
     failure.notice('The link holds something other than keys of the program.',
                    'The program starts afresh.');
-    return [];
+    return kNoKeys;
   }
-  return linked || keeping.tabSessionKeys() || keeping.lastSetupKeys() || [];
+  return linked || keeping.tabSessionKeys() || keeping.lastSetupKeys() || kNoKeys;
 }
 
-// The batches for a run started again after the end: the last setup, as on a new visit.
-/** @returns {Batch[]} */
+// The keys for a run started again after the end: the last setup, as on a new visit.
+/** @returns {ReadKeys} */
 export function keysOfARestart() {
-  return keeping.lastSetupKeys() || [];
+  return keeping.lastSetupKeys() || kNoKeys;
 }

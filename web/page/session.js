@@ -98,15 +98,15 @@ export function keyArrived(atSetup) {
   return new Promise((resolve) => (wake = resolve));
 }
 
-// Batches read back (the tab's session, a link, the last setup) for a fresh program, before its
-// first frame; they count as keys of this run. Written to the keeping at the first wait, even
-// none: a reload then comes back to this run, not to the one before.
-/** @param {Batch[]} keys */
+// Keys read back (the tab's session, a link, the last setup) for a fresh program, before its
+// first frame; they count as keys of this run, kept as they were read. Written to the keeping at
+// the first wait, even none: a reload then comes back to this run, not to the one before.
+/** @param {import('./key_text.js').ReadKeys} keys */
 export function resume(keys) {
   // As the keys they were: a key kept by an earlier page is the key the program took then.
-  replay = keys.map((batch) => batch.map(keyText.normalized));
+  replay = keys.batches.map((batch) => batch.map(keyText.normalized));
   replaying = replay.length > 0;
-  tokens = keys.flatMap((batch) => batch.map((event, n) => keyText.token(event, n > 0)));
+  tokens = keys.texts.slice();
   kept = false;
 }
 

@@ -61,8 +61,8 @@ share.addEventListener('click', () => {
   });
 });
 
-// The keys of a link this page was opened with: batches, null for none, or false for a link
-// that holds anything but keys. The fragment is removed, so that a reload keeps the session.
+// The keys of a link this page was opened with, null for none, or false for a link that holds
+// anything but keys. The fragment is removed, so that a reload keeps the session.
 export function keysOfLink() {
   if (!location.hash.startsWith(kPrefix)) return null;
   let text;
@@ -72,7 +72,7 @@ export function keysOfLink() {
     text = null;
   }
   history.replaceState(null, '', location.href.split('#')[0]);
-  return keyText.decode(text) || false;
+  return keyText.readKeys(text) || false;
 }
 
 // A link opened in a tab that already shows the page changes the fragment alone, and no page
