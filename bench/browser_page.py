@@ -3,9 +3,12 @@
 gzipped), and on the site's test build (which has the figures' hooks) load to the first frame
 (first visit and from the service worker's cache), key to frame, the CPU the page uses while the
 program waits at the menu, and the style recalculations while it waits at an answer (the cursor's
-blink) and at the menu. Fails when the page uses CPU while idle, restyles more than STYLE_GOAL
-times a second at an answer or at all at the menu, or when the download is DOWNLOAD_BUDGET_KIB
-gzipped or more.
+blink) and at the menu; a session and a link of 10,000 keys to their screen, and the cost of a
+key (the program taking it to waiting again, its keeping written) at the start and past 9,000
+keys. Fails when the page uses CPU while idle, restyles more than STYLE_GOAL times a second at an
+answer or at all at the menu, when the download is DOWNLOAD_BUDGET_KIB gzipped or more, when a
+replay of 10,000 keys takes REPLAY_GOAL_MS or more, or when a key past 9,000 costs more than one
+at the start beyond noise.
 
 Usage: browser_page.py BUILD/web BUILD/web-test
 """
@@ -13,6 +16,7 @@ import gzip
 import statistics
 import sys
 import time
+import urllib.parse
 from pathlib import Path
 
 # The page tests' drivers and server.
@@ -25,6 +29,14 @@ IDLE_SECONDS = 10
 STYLE_GOAL = 10  # style recalculations a second at an answer: the blink's steps
 FRAME_MS = 16.7
 DOWNLOAD_BUDGET_KIB = 128  # gzipped, everything the site holds
+REPLAY_GOAL_MS = 500  # a session or link of MOST_KEYS keys, from the address to its screen
+MOST_KEYS = 10000
+# Keys of a value entry at the menu (an answer, then the menu again): both the tab's session and
+# the site's last setup are written as they are typed.
+ENTRY_CYCLE = ["2", "9", "0", "0", "0", "{Enter}"]
+COST_KEYS = 120
+# A key past 9,000 costs the same as one at the start: within this share and these ms of noise.
+COST_NOISE_SHARE, COST_NOISE_MS = 0.5, 0.3
 
 
 def first_frame_ms(browser, url):
@@ -98,9 +110,78 @@ def main():
                 return 1
         finally:
             browser.close()
+        browser = Browser()
+        try:
+            if not replays_in_a_blink(browser, server) or not keys_cost_the_same(browser, server):
+                return 1
+        finally:
+            browser.close()
     finally:
         server.stop()
     return 0
+
+
+def entry_keys(count):
+    """`count` keys: the unit answer, then value entries at the menu (and a page and back to make
+    the count)."""
+    keys = "i{Enter}" + "".join(ENTRY_CYCLE) * ((count - 2) // len(ENTRY_CYCLE))
+    short = count - 2 - (count - 2) // len(ENTRY_CYCLE) * len(ENTRY_CYCLE)
+    return keys + "7x" * (short // 2) + "A" * (short % 2)
+
+
+def replays_in_a_blink(browser, server):
+    """Prints the time from the address to the screen of a link of MOST_KEYS keys, and of the
+    same keys as the tab's session (a reload); gives whether both are within the goal."""
+    link = f"{server.url}?figures#keys={urllib.parse.quote(entry_keys(MOST_KEYS))}"
+    as_link, as_session = [], []
+    for _ in range(LOADS):
+        browser.navigate("about:blank")
+        load(browser, link)
+        as_link.append(first_frame_since_start(browser))
+        browser.reload()
+        browser.wait_for("SprocketPage.idle()", what="the session replayed")
+        as_session.append(first_frame_since_start(browser))
+    print(f"{MOST_KEYS:,} keys to their screen, a link: {figures(as_link)}; "
+          f"a session, reloaded: {figures(as_session)} (goal: under {REPLAY_GOAL_MS} ms)")
+    if max(statistics.median(as_link), statistics.median(as_session)) >= REPLAY_GOAL_MS:
+        print(f"browser_page: FAIL, a replay of {MOST_KEYS:,} keys takes {REPLAY_GOAL_MS} ms "
+              "or more")
+        return False
+    return True
+
+
+def first_frame_since_start(browser):
+    """The first frame of the page (the replayed keys draw one), from the start of its load."""
+    return browser.evaluate("performance.getEntriesByName('sprocket-first-frame')[0].startTime")
+
+
+def key_cost(browser):
+    """The median of COST_KEYS keys of value entries, the program taking each to waiting again
+    (the page's keeping written)."""
+    type_keys(browser, "{Enter}")  # the menu, wherever the keys before left the program
+    browser.evaluate("SprocketPage.stats.keyToFrame.length = 0")
+    for n in range(COST_KEYS):
+        type_keys(browser, ENTRY_CYCLE[n % len(ENTRY_CYCLE)])
+    return browser.evaluate("SprocketPage.stats.keyToFrame")
+
+
+def keys_cost_the_same(browser, server):
+    """Prints what a key costs at the start and past 9,000 keys; gives whether they are the same
+    within noise."""
+    browser.navigate("about:blank")
+    load(browser, server.url + "?figures#afresh")
+    type_keys(browser, "i{Enter}")
+    at_the_start = key_cost(browser)
+    browser.navigate("about:blank")
+    load(browser, f"{server.url}?figures#keys={urllib.parse.quote(entry_keys(9000))}")
+    past_9000 = key_cost(browser)
+    early, late = statistics.median(at_the_start), statistics.median(past_9000)
+    print(f"a key at the start: {figures(at_the_start)}; past 9,000 keys: {figures(past_9000)} "
+          "(goal: the same within noise)")
+    if late > early * (1 + COST_NOISE_SHARE) + COST_NOISE_MS:
+        print("browser_page: FAIL, a key past 9,000 keys costs more than one at the start")
+        return False
+    return True
 
 
 def idle_cpu(browser, where):
