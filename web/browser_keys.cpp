@@ -124,6 +124,7 @@ KeyPress KeyForBrowserKey(const BrowserKey& event) {
 
 std::vector<std::string> BrowserKeyNames() {
   std::vector<std::string> names;
+  names.reserve(kNamedKeys.size() + kFunctionKeys + 2);
   for (const NamedKey& named : kNamedKeys) names.emplace_back(named.name);
   for (int n = 1; n <= kFunctionKeys; ++n) names.push_back("F" + std::to_string(n));
   names.emplace_back(kPause);
