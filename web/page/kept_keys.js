@@ -57,10 +57,10 @@ export class KeptKeys {
 
   /**
    * @param {string} writer
-   * @param {number} piece
+   * @param {number | ''} piece
    */
   pieceName(writer, piece) {
-    return this.name + '-' + writer + '-' + piece;
+    return this.name + ':piece:' + writer + ':' + piece;
   }
 
   // {text} (null when there is no record), or {trouble} (a Trouble).
@@ -133,13 +133,15 @@ export class KeptKeys {
   }
 
   // Every piece but this page's, and the former whole item: what a record written before left.
+  // Only names of this record's pieces are touched, whatever else the site keeps.
   /** @param {Storage} store */
   removeOthers(store) {
-    const mine = this.name + '-' + this.writer + '-';
+    const mine = this.pieceName(this.writer, '');
     const names = [];
     for (let n = 0; n < store.length; n++) {
       const name = store.key(n);
-      if (name !== null && name.startsWith(this.name + '-') && !name.startsWith(mine)) {
+      if (name !== null && name.startsWith(this.name + ':piece:') && !name.startsWith(mine) &&
+          /^[0-9a-z]+:[0-9]+$/.test(name.slice(this.name.length + 7))) {
         names.push(name);
       }
     }

@@ -7,7 +7,7 @@ import * as keeping from './keeping.js';
 import * as share from './share.js';
 import * as startAfresh from './start_afresh.js';
 
-import {kNoKeys} from './key_text.js';
+import {kMaxKeys, kNoKeys} from './key_text.js';
 
 /** @typedef {import('./key_text.js').ReadKeys} ReadKeys */
 
@@ -17,7 +17,8 @@ export function keysOfThisLoad() {
   if (startAfresh.asked()) return kNoKeys;
   const linked = share.keysOfLink();
   if (linked === false) {
-    failure.notice('The link holds something other than keys of the program.',
+    failure.notice('The link holds something other than keys of the program, or more than ' +
+                       kMaxKeys.toLocaleString('en') + ' of them.',
                    'The program starts afresh.');
     return kNoKeys;
   }

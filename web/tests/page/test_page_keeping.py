@@ -119,9 +119,10 @@ def storage_that_cannot_be_used_is_left_aside(page):
 # pieces that hold other than keys.
 NOT_A_SETUP = {
     "not keys": {"sprocketmatic-setup": "<b>a setup</b>"},
-    "a piece missing": {"sprocketmatic-setup": "abc 2", "sprocketmatic-setup-abc-0": "i{Enter}"},
+    "a piece missing": {"sprocketmatic-setup": "abc 2",
+                        "sprocketmatic-setup:piece:abc:0": "i{Enter}"},
     "a piece of other than keys": {"sprocketmatic-setup": "abc 1",
-                                   "sprocketmatic-setup-abc-0": "i{Enter}{Launch}"},
+                                   "sprocketmatic-setup:piece:abc:0": "i{Enter}{Launch}"},
 }
 
 
@@ -137,11 +138,15 @@ def a_last_setup_that_is_not_one_is_left_aside(page):
         expect_rows(page, "", what)
         note = page.browser.evaluate(NOTE)
         assert "not a setup" in note, f"{what}: {note!r}"
-        # Left aside, it is replaced by the next setup at the menu.
+        # Left aside, it is replaced by the next setup at the menu; what else the site keeps
+        # stays.
+        page.browser.evaluate("localStorage.setItem('sprocketmatic-setup-other', 'x') || true")
         page.type("m{Enter}")
         visit(page)
         expect_rows(page, "m{Enter}", f"{what}, then a setup")
         assert not page.browser.evaluate(NOTE_SHOWN), f"{what}: {page.browser.evaluate(NOTE)}"
+        left = page.browser.evaluate("Object.keys(localStorage).sort()")
+        assert len(left) == 3 and "sprocketmatic-setup-other" in left, left
 
 
 @test
