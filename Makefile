@@ -29,8 +29,9 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target sprocketmatic
 	@./$(BUILD)/sprocketmatic
 
-# Every test of the ordinary build: unit, scenario, end-to-end, the browser page.
-test: build
+# Every test of the ordinary build: unit, scenario, end-to-end, and the browser page, which needs
+# the site (web).
+test: build web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The developer's fast loop: the program, the unit tests (the browser's rules and the page's types
@@ -41,12 +42,13 @@ check: configure
 	@cd $(BUILD) && ctest -j $(JOBS) -L '^(unit|scenario)$$' --output-on-failure >check.log \
 	  && grep 'tests passed' check.log || { cat check.log; exit 1; }
 
-# Measures the program and writes $(BUILD)/bench/RESULTS.md; fails when a goal is missed.
-bench: build
+# Measures the program and the page (the site: web) and writes $(BUILD)/bench/RESULTS.md; fails
+# when a goal is missed.
+bench: build web
 	@bench/run $(BUILD)
 
 # The same, recorded on purpose into the tracked bench/RESULTS.md.
-bench-record: build
+bench-record: build web
 	@bench/run $(BUILD) bench/RESULTS.md
 
 # Removes the ordinary build folder (the asan, fuzz and aarch64 ones stay).
@@ -75,7 +77,7 @@ help:
 	  install        'the stripped program, manual, README, desktop entry, bash completion (PREFIX, DESTDIR)' \
 	  uninstall      'removes what the last install put in place, and its empty folders' \
 	  package        'the Debian package $$(BUILD)/sprocketmatic_<version>_amd64.deb' \
-	  web            'the WebAssembly build and the static site in $$(BUILD)/web' \
+	  web            'the WebAssembly build, the site in $$(BUILD)/web, its test build in web-test' \
 	  test-aarch64   'the aarch64 cross build and its tests under qemu-user' \
 	  help           'this list'
 
@@ -153,7 +155,8 @@ package: configure
 
 # ---- the browser build
 # `make web` compiles the program to WebAssembly in its own build folder and puts the static site
-# in $(BUILD)/web. Debian's emscripten finds its acorn module only through NODE_PATH.
+# in $(BUILD)/web, its test build (the page with the tests' hooks) in $(BUILD)/web-test. Debian's
+# emscripten finds its acorn module only through NODE_PATH.
 WEB_BUILD ?= $(BUILD)/web-build
 WEB_CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release -DWEB_SITE_DIR=$(abspath $(BUILD))/web \
   -DWEB_TEST_SITE_DIR=$(abspath $(BUILD))/web-test $(WARNINGS_FLAGS)
@@ -163,9 +166,6 @@ export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 web: deps
 	@emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WEB_BUILD) -j $(JOBS)
-
-# The browser tests run with the others, and the page's benchmark with the others.
-test bench bench-record: web
 
 # ---- the aarch64 build
 # The program and its unit, scenario and stream-mode tests, cross-built for aarch64 and run under
