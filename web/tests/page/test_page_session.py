@@ -169,6 +169,14 @@ def a_link_opened_where_the_page_is_shows_its_setup(page):
     expect_rows(page, SETUP + "6", "a link opened where the page is")
 
 
+@test
+def a_link_with_altgr_keys_types_their_characters(page):
+    """A key kept as Ctrl and Alt with a character (AltGr) replays as the character it typed."""
+    keys = urllib.parse.quote("i{Enter}4{Ctrl+Alt+é}")
+    load(page.browser, f"{page.server.url}?altgr#keys={keys}")
+    expect_rows(page, "i{Enter}4é", "a link with AltGr's é")
+
+
 # Links that hold something other than keys of the program: the page starts afresh and says so.
 NOT_KEYS = {
     "an unknown name": "i{Enter}{Launch}",
