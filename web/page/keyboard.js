@@ -68,8 +68,13 @@ function forTheBrowser(e) {
   return false;
 }
 
+// While a panel of the page is open over the grid (the notebook), what is typed is the panel's.
+function panelOpen() {
+  return document.querySelector('dialog[open]') !== null;
+}
+
 window.addEventListener('keydown', (e) => {
-  if (!session.running || forTheBrowser(e)) return;
+  if (!session.running || forTheBrowser(e) || panelOpen()) return;
   if (e.target === restartButton) return;
   e.preventDefault();
   session.push(keyOf(e));
@@ -86,7 +91,7 @@ function pushText(text) {
 }
 window.addEventListener('paste', (e) => {
   const clipboard = /** @type {ClipboardEvent} */ (e).clipboardData;
-  if (!session.running || !clipboard) return;
+  if (!session.running || !clipboard || panelOpen()) return;
   e.preventDefault();
   pushText(clipboard.getData('text/plain'));
 });

@@ -1,9 +1,11 @@
 // What a start of the program replays: a link in the address (its keys; a refused link or
-// "Start afresh" starts at the unit question, whatever is kept), else the tab's session (a
-// reload), else the site's last setup (a new visit), else nothing (the unit question).
+// "Start afresh" starts at the unit question, whatever is kept), else a notebook entry being
+// reopened, else the tab's session (a reload), else the site's last setup (a new visit), else
+// nothing (the unit question).
 
 import * as failure from './failure.js';
 import * as keeping from './keeping.js';
+import * as notebookReopen from './notebook_reopen.js';
 import * as share from './share.js';
 import * as startAfresh from './start_afresh.js';
 
@@ -22,7 +24,8 @@ export function keysOfThisLoad() {
                    'The program starts afresh.');
     return kNoKeys;
   }
-  return linked || keeping.tabSessionKeys() || keeping.lastSetupKeys() || kNoKeys;
+  return linked || notebookReopen.keysToReopen() || keeping.tabSessionKeys() ||
+      keeping.lastSetupKeys() || kNoKeys;
 }
 
 // The keys for a run started again after the end: the last setup, as on a new visit.

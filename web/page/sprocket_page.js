@@ -16,6 +16,7 @@ import * as sound from './sound.js';
 import * as share from './share.js';
 import * as end from './end.js';
 import * as loadOrder from './load_order.js';
+import * as notebook from './notebook.js';
 import './offline.js';
 
 /**
@@ -41,6 +42,7 @@ function frameDone() {
   share.update();
   blink.follow();
   // Replayed keys show their last screen only.
+  notebook.frameShown();
   if (session.moreToReplay()) return;
   largePrint.frameShown();
   spoken.frameShown();
