@@ -15,6 +15,7 @@ import test_page_session  # noqa: E402,F401
 import test_page_keeping  # noqa: E402,F401
 import test_page_start  # noqa: E402,F401
 import test_page_input  # noqa: E402,F401
+import test_page_notebook  # noqa: E402,F401
 import test_page_chromium  # noqa: E402,F401
 import test_large_print  # noqa: E402,F401
 from page_harness import main  # noqa: E402
