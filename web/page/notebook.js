@@ -214,7 +214,7 @@ function refresh() {
 }
 
 async function discardUnreadable() {
-  const choice = await ask('The notebook that cannot be read is deleted for good.',
+  const choice = await ask('Delete the notebook that cannot be read, for good?',
                            ['Delete it', 'Keep it']);
   if (choice !== 0) return;
   store.discard();
@@ -251,7 +251,8 @@ async function save(e) {
     return;
   }
   if (there) {
-    const choice = await ask(`A setup named ${quoted(name)} is in the notebook already.`,
+    const choice = await ask(`A setup named ${quoted(name)} is in the notebook already. ` +
+                             'Replace it with this one, or keep both?',
                              ['Replace it', 'Keep both', 'Cancel']);
     if (choice < 0 || choice === 2) return;
     replace = choice === 0;
@@ -303,8 +304,8 @@ async function reopen(entry) {
   const current = setupKeysText();
   const inNotebook = store.read().entries.some((kept) => kept.keys === current);
   if (current !== '' && current !== entry.keys && !inNotebook) {
-    const choice = await ask('The setup on the screen is not in the notebook: it goes when ' +
-                             `${quoted(entry.name)} opens.`,
+    const choice = await ask('The setup on the screen is not in the notebook, and goes when ' +
+                             `${quoted(entry.name)} opens. Save it first?`,
                              ['Save it first', 'Open without saving', 'Cancel']);
     if (choice === 0) {
       if (!canSave()) {
@@ -379,7 +380,7 @@ function rename(entry, item) {
 
 /** @param {Entry} entry */
 async function remove(entry) {
-  const choice = await ask(`${quoted(entry.name)} is deleted from the notebook.`,
+  const choice = await ask(`Delete ${quoted(entry.name)} from the notebook?`,
                            ['Delete', 'Keep it']);
   if (choice !== 0) return;
   const removed = store.update((list) => {

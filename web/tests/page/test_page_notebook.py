@@ -502,6 +502,22 @@ MEASURE_PANEL = """((win) => {
 PHONES = {"upright": (360, 640), "sideways": (640, 360)}
 
 
+def panel_problems(shown, where):
+    """What is too small or too wide in the notebook's panel as MEASURE_PANEL found it."""
+    problems = []
+    for c in shown["controls"]:
+        if c["width"] < 44 or c["height"] < 44:
+            problems.append(f"{where}: {c['what']!r} is {c['width']:.0f} x {c['height']:.0f}")
+        if c["left"] < 0 or c["right"] > shown["width"]:
+            problems.append(f"{where}: {c['what']!r} leaves the window")
+    for t in shown["texts"]:
+        if t["size"] < 14:
+            problems.append(f"{where}: {t['what']!r} in {t['size']} px text")
+    if shown["scrolls"]:
+        problems.append(f"{where}: the panel scrolls sideways")
+    return problems
+
+
 def phone_view(page, server, size, notebook):
     """The page at a phone's size, with the notebook's text kept: Chromium's phone emulation,
     else a window or a frame of that size."""
@@ -534,18 +550,15 @@ def on_a_phone_the_notebook_is_large_and_the_grid_whole(page):
                                      ".row')].map(r => r.textContent)\")")
             b.evaluate(FRAME + ".document.getElementById('notebook-open').click(), true")
             b.wait_for(FRAME + ".document.getElementById('notebook').open", what="the notebook")
-            shown = b.evaluate(MEASURE_PANEL)
             page.screenshot(f"notebook-{way}")
-            for c in shown["controls"]:
-                if c["width"] < 44 or c["height"] < 44:
-                    problems.append(f"{way}: {c['what']!r} is {c['width']:.0f} x {c['height']:.0f}")
-                if c["left"] < 0 or c["right"] > shown["width"]:
-                    problems.append(f"{way}: {c['what']!r} leaves the window")
-            for t in shown["texts"]:
-                if t["size"] < 14:
-                    problems.append(f"{way}: {t['what']!r} in {t['size']} px text")
-            if shown["scrolls"]:
-                problems.append(f"{way}: the panel scrolls sideways")
+            problems += panel_problems(b.evaluate(MEASURE_PANEL), way)
+            # A question, and an entry being renamed.
+            b.evaluate(FRAME + ".document.querySelector('#notebook-list .entry:last-child "
+                       "button[aria-label^=Delete]').click(), true")
+            b.evaluate(FRAME + ".document.querySelector('#notebook-list .entry "
+                       "button[aria-label^=Rename]').click(), true")
+            page.screenshot(f"notebook-{way}-asking")
+            problems += panel_problems(b.evaluate(MEASURE_PANEL), f"{way}, asking")
             b.evaluate(FRAME + ".document.getElementById('notebook-close').click(), true")
             rows_after = b.evaluate(FRAME + ".eval(\"[...document.querySelectorAll('#screen "
                                     ".row')].map(r => r.textContent)\")")
