@@ -7,8 +7,8 @@
 
 import {element} from './dom.js';
 import * as grid from './grid.js';
+import {fieldOf, gridTexts, offset, ofKind, textAt} from './places.js';
 
-const kColumns = 80;
 const kLargestGridToHelp = 14;      // px of the grid's font below which the large print shows
 const kTypeSizes = [20, 18, 16, 14];  // px tried, largest first, until the view fits its room
 const kLeastRoom = 40;              // px of height below which there is no room to show it
@@ -21,20 +21,12 @@ const kCurrentNote = 'current-setup';  // the words that describe the setup's ow
 const view = element('large', HTMLElement);
 const stage = element('stage', HTMLElement);
 
-/**
- * A place of the screen as the program names it (web/places_json.cpp): a table's headings and
- * cells have their row and column in it and whether they are the setup's own.
- * @typedef {{kind: string, row: number, column: number, length: number, tableRow?: number,
- *            tableColumn?: number, current?: boolean}} Place
- */
+/** @typedef {import('./places.js').Place} Place */
 
-/** @type {Place[]} */
-let places = [];
 let stale = true;  // places or rows changed since the view was drawn
 
-/** @param {string} json  the screen's places, [{kind, row, column, length, ...}, ...] */
-export function show(json) {
-  places = JSON.parse(json);
+// The program reported other places of the screen (places.js has them).
+export function placesChanged() {
   stale = true;
 }
 
@@ -51,40 +43,6 @@ export function frameShown() {
 }
 
 // ---- reading the grid
-
-/** @returns {string[]} the rows' characters, row 1 to 25 */
-function gridTexts() {
-  return grid.rows.map((row) => row.textContent || '');
-}
-
-/**
- * The characters of a place's cells in reading order: past column 80 on the next row.
- * @param {string[]} texts  the rows
- * @param {Place} place
- */
-function textAt(texts, place) {
-  let text = '';
-  let row = place.row;
-  let column = place.column;
-  let left = place.length;
-  while (left > 0 && row <= texts.length) {
-    const taken = Math.min(left, kColumns + 1 - column);
-    text += texts[row - 1].substr(column - 1, taken);
-    left -= taken;
-    row++;
-    column = 1;
-  }
-  return text;
-}
-
-/**
- * Where b starts, in cells from where a starts.
- * @param {{row: number, column: number}} a
- * @param {{row: number, column: number}} b
- */
-function offset(a, b) {
-  return (b.row - a.row) * kColumns + (b.column - a.column);
-}
 
 /** @returns {{row: number, column: number, shape: string} | null} where the grid's cursor shows */
 function gridCursor() {
@@ -139,11 +97,6 @@ function placed(tag, className, texts, place) {
   return e;
 }
 
-/** @param {string} kind */
-function ofKind(kind) {
-  return places.filter((p) => p.kind === kind);
-}
-
 /**
  * @param {string[]} texts
  * @param {string} kind
@@ -178,10 +131,9 @@ function drawText(texts) {
 /** @param {string[]} texts */
 function drawValues(texts) {
   const list = make('div', 'lp-values');
-  const fields = ofKind('field');
   for (const value of ofKind('value')) {
     const text = textAt(texts, value);
-    const field = fields.find((f) => offset(value, f) >= 0 && offset(value, f) < value.length);
+    const field = fieldOf(value);
     const row = make('p', 'lp-value');
     showing(row, value);
     if (field) {

@@ -8,6 +8,7 @@
 import * as failure from './failure.js';
 import * as session from './session.js';
 import * as grid from './grid.js';
+import * as places from './places.js';
 import * as blink from './blink.js';
 import * as spoken from './spoken.js';
 import * as largePrint from './large_print.js';
@@ -35,6 +36,12 @@ function touchRow(json) {
   const row = JSON.parse(json);
   session.showingSetup(row.setup);
   touchKeys.show(row);
+}
+
+/** @param {string} json  the screen's places */
+function placesShown(json) {
+  places.show(json);
+  largePrint.placesChanged();
 }
 
 function frameDone() {
@@ -73,8 +80,7 @@ function ended(programError) {
 /** @type {ProgramInterface} */
 export const programInterface = {
   takeKey: session.takeKey, keyArrived: session.keyArrived, replayNext: session.replayNext,
-  replayGoesOn: session.replayGoesOn, showRow, touchRow,
-  places: largePrint.show, frameDone,
+  replayGoesOn: session.replayGoesOn, showRow, touchRow, places: placesShown, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
 Object.assign(window, {SprocketPage: programInterface});
