@@ -14,6 +14,7 @@ import * as headline from './headline.js';
 import * as keyText from './key_text.js';
 import * as session from './session.js';
 import * as failure from './failure.js';
+import {element} from './dom.js';
 
 /** @typedef {import('./notebook_entries.js').Entry} Entry */
 /** @typedef {import('./notebook_entries.js').Headline} Headline */
@@ -21,29 +22,20 @@ import * as failure from './failure.js';
 /** @type {Headline} */
 const kValueWords = {topSpeed: 'Top speed', gearRatio: 'Gear ratio', rollout: 'Rollout'};
 
-/**
- * @template {HTMLElement} T
- * @param {string} id
- * @returns {T}
- */
-function element(id) {
-  return /** @type {T} */ (document.getElementById(id));
-}
-
-const dialog = /** @type {HTMLDialogElement} */ (element('notebook'));
-const openButton = element('notebook-open');
-const closeButton = element('notebook-close');
-const note = element('notebook-note');
-const kept = element('notebook-kept');
-const saveForm = /** @type {HTMLFormElement} */ (element('notebook-save'));
-const nameBox = /** @type {HTMLInputElement} */ (element('notebook-name'));
-const saveButton = /** @type {HTMLButtonElement} */ (element('notebook-save-button'));
-const saveHint = element('notebook-save-hint');
-const question = element('notebook-question');
-const message = element('notebook-message');
-const list = element('notebook-list');
-const empty = element('notebook-empty');
-const unreadable = element('notebook-unreadable');
+const dialog = element('notebook', HTMLDialogElement);
+const openButton = element('notebook-open', HTMLButtonElement);
+const closeButton = element('notebook-close', HTMLButtonElement);
+const note = element('notebook-note', HTMLElement);
+const kept = element('notebook-kept', HTMLParagraphElement);
+const saveForm = element('notebook-save', HTMLFormElement);
+const nameBox = element('notebook-name', HTMLInputElement);
+const saveButton = element('notebook-save-button', HTMLButtonElement);
+const saveHint = element('notebook-save-hint', HTMLParagraphElement);
+const question = element('notebook-question', HTMLDivElement);
+const message = element('notebook-message', HTMLParagraphElement);
+const list = element('notebook-list', HTMLUListElement);
+const empty = element('notebook-empty', HTMLParagraphElement);
+const unreadable = element('notebook-unreadable', HTMLDivElement);
 
 /** @type {Entry | null} */
 let openAfterSave = null;  // the entry to reopen once the setup on the screen is saved
@@ -499,10 +491,10 @@ export function takesKeys() {
 openButton.addEventListener('click', open);
 closeButton.addEventListener('click', () => dialog.close());
 saveForm.addEventListener('submit', save);
-element('notebook-export').addEventListener('click', exportJson);
-element('notebook-export-csv').addEventListener('click', exportCsv);
-const importBox = /** @type {HTMLInputElement} */ (element('notebook-import'));
-element('notebook-import-button').addEventListener('click', () => importBox.click());
+element('notebook-export', HTMLButtonElement).addEventListener('click', exportJson);
+element('notebook-export-csv', HTMLButtonElement).addEventListener('click', exportCsv);
+const importBox = element('notebook-import', HTMLInputElement);
+element('notebook-import-button', HTMLButtonElement).addEventListener('click', () => importBox.click());
 importBox.addEventListener('change', () => {
   const file = importBox.files && importBox.files[0];
   importBox.value = '';

@@ -208,6 +208,32 @@ def saved_setups_reopen_as_stream_mode_shows_them(page):
     expect_rows(page, DRY[1], "keys typed into the notebook")
 
 
+# Setups whose headline values the grid shows in other forms: metric units, a value too wide
+# for its field (marked "%", the rest of the line pushed right), a negative ratio.
+HEADLINES = {
+    "metric": "m{Enter}410{Enter}581{Enter}3851.3{Enter}213500{Enter}6",
+    "widened": "i{Enter}112345{Enter}",
+    "negative": "i{Enter}4-10{Enter}580{Enter}3333.5{Enter}",
+}
+
+
+@test
+def the_values_kept_are_the_grids_own_text(page):
+    page.load()
+    clear_notebook(page)
+    for name, script in HEADLINES.items():
+        page.load()
+        restart_at_unit_question(page)
+        page.type(script)
+        save_as(page, name)
+    open_notebook(page)
+    kept = {entry["name"]: entry["values"] for entry in listed(page)}
+    close_notebook(page)
+    for name, script in HEADLINES.items():
+        assert kept[name] == headline_of(page.program, script), (name, kept[name])
+    clear_notebook(page)
+
+
 @test
 def reopening_never_loses_the_setup_on_the_screen(page):
     save_both(page)
