@@ -48,8 +48,8 @@ function frameDone() {
   failure.programDrew();
   share.update();
   blink.follow();
-  // Replayed keys show their last screen only.
   notebook.frameShown();
+  // Replayed keys show their last screen only.
   if (session.moreToReplay()) return;
   largePrint.frameShown();
   spoken.frameShown();
