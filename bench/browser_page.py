@@ -13,6 +13,7 @@ at the start beyond noise.
 Usage: browser_page.py BUILD/web BUILD/web-test
 """
 import gzip
+import os
 import statistics
 import sys
 import time
@@ -141,8 +142,10 @@ def replays_in_a_blink(browser, server):
         browser.reload()
         browser.wait_for("SprocketPage.idle()", what="the session replayed")
         as_session.append(first_frame_since_start(browser))
+    # Wall time: on a busy machine the page waits for a processor, which the load shows.
     print(f"{MOST_KEYS:,} keys to their screen, a link: {figures(as_link)}; "
-          f"a session, reloaded: {figures(as_session)} (goal: under {REPLAY_GOAL_MS} ms)")
+          f"a session, reloaded: {figures(as_session)} (goal: under {REPLAY_GOAL_MS} ms; "
+          f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors)")
     if max(statistics.median(as_link), statistics.median(as_session)) >= REPLAY_GOAL_MS:
         print(f"browser_page: FAIL, a replay of {MOST_KEYS:,} keys takes {REPLAY_GOAL_MS} ms "
               "or more")
