@@ -17,17 +17,13 @@ constexpr std::string_view kTitle =
     "                                                    ";
 constexpr std::string_view kAxes =
     " Driver                       Driven                                        ";
-constexpr std::string_view kTitleWords = "GEAR RATIO";
-constexpr std::string_view kDriver = "Driver";
-constexpr std::string_view kDriven = "Driven";
 
 // The words of the title lines: the chart's title, what its rows and its columns are.
-constexpr std::array<TitlePart, 1> kTitleParts = {
-    {{kTitle.find(kTitleWords), kTitleWords.size(), PlaceKind::Title}}};
-constexpr std::array<TitlePart, 2> kAxesParts = {{
-    {kAxes.find(kDriver), kDriver.size(), PlaceKind::RowsTitle},
-    {kAxes.find(kDriven), kDriven.size(), PlaceKind::ColumnsTitle},
-}};
+constexpr std::array<TitlePart, 1> kTitleParts = {PartOf(kTitle, "GEAR RATIO", PlaceKind::Title)};
+constexpr std::array<TitlePart, 2> kAxesParts = {
+    PartOf(kAxes, "Driver", PlaceKind::RowsTitle),
+    PartOf(kAxes, "Driven", PlaceKind::ColumnsTitle),
+};
 
 }  // namespace
 

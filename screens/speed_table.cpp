@@ -18,20 +18,17 @@ constexpr std::string_view kMetricHeading =
 
 constexpr std::string_view kRpmNote =
     "      Engine speed displayed is RPM times ten                          ";
-constexpr std::string_view kRpmNoteWords = "Engine speed displayed is RPM times ten";
-constexpr std::string_view kGear = "GEAR";
-constexpr std::string_view kImperialSpeeds = "TOP SPEED, mph";
-constexpr std::string_view kMetricSpeeds = "TOP SPEED, kph";
 
-// The words of the title lines: the table's title, what its rows and its columns are.
+// The words of the title lines: the table's title, what its rows and its columns are (in the same
+// columns in both unit systems).
 constexpr std::array<TitlePart, 1> kNoteParts = {
-    {{kRpmNote.find(kRpmNoteWords), kRpmNoteWords.size(), PlaceKind::Title}}};
-constexpr std::array<TitlePart, 2> kHeadingParts = {{
-    {kImperialHeading.find(kGear), kGear.size(), PlaceKind::RowsTitle},
-    {kImperialHeading.find(kImperialSpeeds), kImperialSpeeds.size(), PlaceKind::ColumnsTitle},
-}};
-static_assert(kMetricHeading.find(kGear) == kHeadingParts[0].offset &&
-              kMetricHeading.find(kMetricSpeeds) == kHeadingParts[1].offset);
+    PartOf(kRpmNote, "Engine speed displayed is RPM times ten", PlaceKind::Title)};
+constexpr std::array<TitlePart, 2> kHeadingParts = {
+    PartOf(kImperialHeading, "GEAR", PlaceKind::RowsTitle),
+    PartOf(kImperialHeading, "TOP SPEED, mph", PlaceKind::ColumnsTitle),
+};
+static_assert(PartOf(kMetricHeading, "TOP SPEED, kph", PlaceKind::ColumnsTitle).offset ==
+              kHeadingParts[1].offset);
 
 }  // namespace
 

@@ -29,6 +29,12 @@ struct TitlePart {
   std::size_t length = 0;
   PlaceKind kind = PlaceKind::Title;
 };
+// The part of a title line that its words take; words the line lacks do not compile in a constant.
+consteval TitlePart PartOf(std::string_view line, std::string_view words, PlaceKind kind) {
+  const std::size_t offset = line.find(words);
+  if (offset == std::string_view::npos) throw "the title line lacks the words";
+  return {offset, words.size(), kind};
+}
 // PrintLine of the line, with those parts of it marked.
 void PrintTitleLine(Console& console, std::string_view line, std::span<const TitlePart> parts);
 
