@@ -272,7 +272,9 @@ function showCurrentColumn() {
 // ---- showing
 
 // Shown where the grid's type is small and the view has room below it, in the largest type that
-// fits the room without scrolling (a table or a page scrolls in the smallest).
+// fits the room without scrolling (a table or a page scrolls, in 16 px). The values stand in
+// columns, or where these do not fit, flow two to a line where two fit; beside a question they go
+// before the question's type would be below 16 px.
 function fit() {
   const cell = parseFloat(getComputedStyle(grid.screen).fontSize);
   const wanted = view.dataset.mode !== '' && cell < kLargestGridToHelp &&
@@ -282,17 +284,23 @@ function fit() {
     view.classList.add('aside');
     return;
   }
-  const scrolls = view.dataset.mode === 'table' || view.dataset.mode === 'text';
+  if (view.dataset.mode === 'table' || view.dataset.mode === 'text') {
+    view.style.setProperty('--large', kTableSize + 'px');
+    return;
+  }
   const fits = () => view.scrollHeight <= view.clientHeight && view.scrollWidth <= view.clientWidth;
   const extras = [...view.querySelectorAll('.lp-extra')].filter(
       /** @returns {e is HTMLElement} */ (e) => e instanceof HTMLElement);
-  // The question keeps large type: the values beside it go before it would be smaller than 16 px.
+  const values = [...view.querySelectorAll('.lp-values')];
   for (const withExtras of extras.length ? [true, false] : [false]) {
     for (const extra of extras) extra.hidden = !withExtras;
-    for (const size of kTypeSizes) {
-      if (withExtras && size < kSmallestWithExtras) break;
-      view.style.setProperty('--large', size + 'px');
-      if (scrolls ? size <= kTableSize : fits()) return;
+    for (const flow of [false, true]) {
+      for (const list of values) list.classList.toggle('flow', flow);
+      for (const size of kTypeSizes) {
+        if (withExtras && size < kSmallestWithExtras) break;
+        view.style.setProperty('--large', size + 'px');
+        if (fits()) return;
+      }
     }
   }
 }
