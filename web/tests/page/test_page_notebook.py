@@ -548,8 +548,9 @@ def phone_view(page, server, size, notebook):
     """The page at a phone's size, with the notebook's text kept: Chromium's phone emulation,
     else a window or a frame of that size."""
     b = page.browser
-    b.navigate(server.url)  # the site's storage, for the notebook
-    b.evaluate(f"localStorage.setItem('{STORAGE_KEY}', {json.dumps(notebook)}), true")
+    b.navigate(server.url)  # the site's storage: the notebook alone, no last setup
+    b.evaluate(f"localStorage.clear(), sessionStorage.clear(), "
+               f"localStorage.setItem('{STORAGE_KEY}', {json.dumps(notebook)}), true")
     if page.engine == "chromium":
         on_a_phone(b, *size)
         b.navigate(server.url)
@@ -571,6 +572,10 @@ def on_a_phone_the_notebook_is_large_and_the_grid_whole(page):
     try:
         for way, size in PHONES.items():
             phone_view(page, server, size, notebook)
+            # At the main screen of a setup, as a racer saves one.
+            b.evaluate(f"{FRAME}.focus(), true")  # the keys go to the frame's page
+            b.press([key_press(key) for key in parse_keys(DRY[1])])
+            b.wait_for(IDLE, what="the keys")
             page.screenshot(f"notebook-{way}-closed")
             rows_before = b.evaluate(FRAME + ".eval(\"[...document.querySelectorAll('#screen "
                                      ".row')].map(r => r.textContent)\")")
