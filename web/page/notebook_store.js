@@ -9,23 +9,21 @@
 import * as entries from './notebook_entries.js';
 
 const kStorageKey = 'sprocketmatic-notebook';
-const kProbeKey = 'sprocketmatic-notebook-probe';
 
 /** @typedef {import('./notebook_entries.js').Entry} Entry */
 
 /**
- * The browser's storage for the site if it takes and gives back an item, else null.
+ * The browser's storage for the site, or null where it is refused. Storage that is full is still
+ * read; a change that cannot be written says so.
  * @returns {Storage | null}
  */
 function siteStorage() {
   try {
     const store = window.localStorage;
-    store.setItem(kProbeKey, '1');
-    const kept = store.getItem(kProbeKey) === '1';
-    store.removeItem(kProbeKey);
-    return kept ? store : null;
+    store.getItem(kStorageKey);
+    return store;
   } catch (error) {
-    return null;  // refused (a privacy setting, a file the engine keeps nothing for) or full
+    return null;  // refused (a privacy setting, a file the engine keeps nothing for)
   }
 }
 

@@ -22,6 +22,7 @@ from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 from page_steps import reload  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone  # noqa: E402
 from test_fit import FRAME_HOST, IDLE  # noqa: E402
+from test_page_keeping import FULL, REFUSED  # noqa: E402 - storage made unusable
 from test_fit import WINDOW as FRAME  # noqa: E402 - the page's window, in a frame or not
 
 # Two setups: the worked example, and the same with other driven teeth.
@@ -504,6 +505,39 @@ def opened_as_a_file_it_keeps_or_says_it_cannot(page):
         page.screenshot("notebook-opened-as-a-file")
         close_notebook(page)
         b.evaluate(f"localStorage.removeItem('{STORAGE_KEY}'), true")
+
+
+@test
+def storage_refused_or_full_is_said_and_loses_nothing(page):
+    index = (page.site / "index.html").read_text()
+    for what, script in (("refused", REFUSED), ("full", FULL)):
+        pages = {"/index.html": index.replace("<head>", f"<head><script>{script}</script>", 1)}
+        server = page.serve(page.site, pages=pages)
+        try:
+            load(page.browser, server.url + "index.html")
+            page.type(DRY[1])
+            open_notebook(page)
+            type_into(page, "notebook-name", DRY[0])
+            b = page.browser
+            if what == "refused":
+                # Kept in the page until it is closed, and said; an export keeps it.
+                wait_for_message(page, "Saved as")
+                said = b.evaluate("document.getElementById('notebook-kept').textContent")
+                assert "keeps no storage" in said and "Export" in said, said
+                assert [e["name"] for e in listed(page)] == [DRY[0]], listed(page)
+                b.evaluate(CATCH_DOWNLOADS)
+                b.evaluate("document.getElementById('notebook-export').click(), true")
+                exported = json.loads(read_download(page, "sprocketmatic-notebook.json"))
+                assert [e["name"] for e in exported["entries"]] == [DRY[0]], exported
+            else:
+                said = wait_for_message(page, "is full")
+                assert "nothing was changed" in said, said
+                assert listed(page) == []
+            close_notebook(page)
+            expect_rows(page, DRY[1], f"storage {what}")
+        finally:
+            server.stop()
+            page.browser.console_errors()  # the refused storage's exceptions, on purpose
 
 
 # In the notebook: every control's box, every text's font size, and whether it fits the window.
