@@ -169,6 +169,13 @@ function entryItem(entry) {
                  entryButton('Share', entry, () => share(entry)),
                  entryButton('Delete', entry, () => remove(entry)));
   item.append(name, date, values, actions);
+  // The entry the screen shows (its keys are the setup's), so the racer sees it is saved.
+  if (entry.keys === setupKeysText()) {
+    const shown = document.createElement('span');
+    shown.className = 'entry-shown';
+    shown.textContent = 'on the screen';
+    date.after(' ', shown);
+  }
   item.dataset.name = entry.name;
   return item;
 }

@@ -201,6 +201,12 @@ def saved_setups_reopen_as_stream_mode_shows_them(page):
         expect_rows(page, script, f"{name} reopened")
         assert name in opened_note(page), opened_note(page)
         assert page.browser.evaluate("document.getElementById('failure').hidden")
+        open_notebook(page)
+        marked = page.browser.evaluate("[...document.querySelectorAll('.entry')]"
+                                       ".filter(e => e.querySelector('.entry-shown'))"
+                                       ".map(e => e.dataset.name)")
+        assert marked == [name], marked
+        close_notebook(page)
     # Keys typed into the notebook are its own, Esc too, which closes it: the screen stays.
     open_notebook(page)
     type_into(page, "notebook-name", "77", then="{Esc}")
