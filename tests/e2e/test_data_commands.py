@@ -315,7 +315,13 @@ class Json(unittest.TestCase):
     def test_every_output_validates_against_its_schema(self):
         cases = [("ratio-chart", ["--driver", "10", "--driven", "80"]),
                  ("ratio-chart", ["--driver", "2", "--driven", "4", "--rows", "99", "--columns", "1"]),
-                 ("ratio-chart", options_of("i", without(WORKED["i"], "--driven")))]
+                 ("ratio-chart", options_of("i", without(WORKED["i"], "--driven"))),
+                 # Values above 0 but below their field's last digit are written as 0.
+                 ("ratio-chart", ["--driver", "500", "--driven", "1", "--rows", "1"]),
+                 ("solve", ["--imperial", "--speed", "0.4", "--rpm", "12000", "--tire", "33.5",
+                            "--driver", "10"]),
+                 ("speed-table", ["--metric", "--speed", "77", "--rpm", "0.2", "--tire", "0.04",
+                                  "--driver", "10", "--driven", "80"])]
         for units in WORKED:
             cases.append(("speed-table", options_of(units, WORKED[units])))
             for missing in WORKED[units]:
