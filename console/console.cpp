@@ -187,6 +187,7 @@ void Console::ForgetPlaces(PlaceKind kind) {
 
 void Console::AddPlace(const ScreenPlace& place, std::size_t at) {
   auto& places = screen_.places;
+  at = std::min(at, places.size());
   if (place.kind == PlaceKind::Question || place.kind == PlaceKind::Answer) {
     const auto before =
         std::count_if(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(at),
@@ -194,7 +195,7 @@ void Console::AddPlace(const ScreenPlace& place, std::size_t at) {
     ForgetPlaces(place.kind);
     at -= static_cast<std::size_t>(before);
   }
-  places.insert(places.begin() + static_cast<std::ptrdiff_t>(std::min(at, places.size())), place);
+  places.insert(places.begin() + static_cast<std::ptrdiff_t>(at), place);
 }
 
 void Console::SetFunctionKeyLine(bool on) {
