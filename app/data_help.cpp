@@ -25,7 +25,7 @@ std::string ValuesHelp() {
 std::string FormatHelp(bool table) {
   std::string help = "  --format F          text, csv, json or svg (default text)\n";
   if (table) {
-    help += "  --layout L          wide (the screen's) or long (one row a cell); default wide\n";
+    help += "  --layout L          wide (the screen's, the default) or long (one row a cell)\n";
   }
   help +=
       "  --crlf              CSV lines end in CR LF, as RFC 4180 has it (default LF)\n"
@@ -59,7 +59,9 @@ std::string DataCommandHelp(DataCommand command) {
              "                      taken and ignored with a note (solve prints no table),\n"
              "                      so that one set of options serves all three\n\n"
              "Example (48 mph):\n  " +
-             name + " solve --imperial --rpm 12000 --tire 33.5 --driver 10 --driven 80\n";
+             name +
+             " solve --imperial --rpm 12000 --tire 33.5 --driver 10 \\\n"
+             "      --driven 80\n";
     case DataCommand::SpeedTable:
       return Usage("speed-table --imperial|--metric VALUES [OPTIONS]") +
              "The engine speed table of key 7: engine rpm for kart speeds across and driven\n"

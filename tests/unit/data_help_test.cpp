@@ -29,6 +29,17 @@ TEST(DataHelp, EachSubcommandsHelpNamesEveryOption) {
   }
 }
 
+// Each subcommand's help fits an 80-column terminal as the top level's does: no line reaches
+// the last column, where a terminal may wrap.
+TEST(DataHelp, EachSubcommandsHelpFitsTheTerminal) {
+  for (DataCommand command : kCommands) {
+    std::istringstream lines(DataCommandHelp(command));
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LT(line.size(), 80u) << NameOf(command) << ": " << line;
+    }
+  }
+}
+
 // Every range a help prints is the constant it comes from: "1 to N" and "(default N)" on the
 // lines of --rows and --columns, and nowhere else.
 TEST(DataHelp, EveryRangePrintedIsItsConstant) {
