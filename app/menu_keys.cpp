@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<MenuKey, 13> kMenuKeys = {{
     {'1', "1", "Top speed", EnterTopSpeed},
     {'2', "2", "Peak rpm", EnterPeakRpm},
-    {'3', "3", "Tire circumference", EnterTireCircumference},
+    {'3', "3", "Tire size", EnterTireCircumference},
     {'4', "4", "Driver teeth", EnterDriverTeeth},
     {'5', "5", "Driven teeth", EnterDrivenTeeth},
     {'6', "6", "Solve", MissingValueSolver},
