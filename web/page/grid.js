@@ -6,9 +6,9 @@ import {kColumns, kRows} from './program_rules.js';
 
 const kPageMargin = 14;           // the body's padding and the grid's border, both sides
 const kGap = 6;                   // between the grid and the touch keys
-const kSidePanelBelow = 1000;     // px of width under which the keys go beside the grid
-const kSidePanelShare = 0.2;      // the keys' share of the width beside the grid
-const kSidePanelMinimum = 150;    // px, the narrowest panel of keys
+const kSidePanelMinimum = 230;    // px, the narrowest panel of keys: two captioned keys a line
+const kStackedKeysHeight = 352;  // px, the menu's keys two a line and the ending key's line
+const kShortPanelMinimum = 244;   // px, five 44 px keys a line: the keypad and the line keys
 const kEndLineHeight = 50;        // px kept for the line under the ended program
 const kGridMinimumHeight = 100;   // px, however much the keys take
 const kSmallestCell = 4;          // px of font size
@@ -112,27 +112,43 @@ function fit(size, gridWidth, gridHeight, holdHeight) {
 }
 
 export function layout() {
+  const clientWidth = document.documentElement.clientWidth;
+  fitToWindow();
+  // A scrollbar of the layout before, gone with this one, has given the page more width.
+  if (document.documentElement.clientWidth !== clientWidth) fitToWindow();
+}
+function fitToWindow() {
   const width = document.documentElement.clientWidth - kPageMargin;
   const height = document.documentElement.clientHeight - kPageMargin -
       links.getBoundingClientRect().height;
   const cell = cellWidth();
   const touchShown = !touch.hidden;
   const landscape = window.innerWidth > window.innerHeight;
-  const side = touchShown && landscape && width < kSidePanelBelow;
+  // Held sideways, the keys go beside the grid (below, they would leave it too short).
+  const side = touchShown && landscape;
   stage.classList.toggle('side', side);
   // Shown first, so that the grid is fitted with it in the page.
   turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
   let gridWidth, gridHeight;  // px for the rows, inside the grid's border
   let holdHeight = true;
   if (side) {
-    const panel = Math.max(kSidePanelMinimum, width * kSidePanelShare);
-    touch.style.width = panel + 'px';  // the same for every row of keys: the grid stays put
+    // The panel is the same for every row of keys, so that the grid keeps its size and place:
+    // what the grid, as high as the window, leaves of the width, and at least what the keys
+    // need. In a window too short for the menu's keys two a line (or an answer's keys one group
+    // above the other), the menu's keys stand three a line and the keypad and the line keys side
+    // by side.
+    const short = height < kStackedKeysHeight;
+    const leftover = width - kColumns * cell * height / (kRows * kLineHeight) - kGap;
+    const panel = Math.floor(Math.max(short ? kShortPanelMinimum : kSidePanelMinimum, leftover));
+    touch.classList.toggle('short', short);
+    touch.style.width = panel + 'px';
     gridWidth = width - panel - kGap;
     gridHeight = height;
-    // Where the answer's keys alone are taller than the window, the page scrolls whatever the
-    // grid's size: the grid keeps its fit to the height instead of shrinking to nothing.
+    // Where the keys alone are taller than the window, the page scrolls whatever the grid's
+    // size: the grid keeps its fit to the height instead of shrinking to nothing.
     holdHeight = touch.getBoundingClientRect().height <= height;
   } else {
+    touch.classList.remove('short');
     touch.style.width = '';
     const below = touchShown ? touch.getBoundingClientRect().height + kGap : 0;
     const reserve = (endLine.hidden ? 0 : kEndLineHeight) + below;

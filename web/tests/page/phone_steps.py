@@ -14,9 +14,11 @@ def off_the_phone(browser):
     browser.call("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
-def tap(browser, key):
-    """Taps the touch key that sends `key` ('keyboard' for the phone keyboard key), and waits until
-    the program waits for the next."""
+SETTLED = "!document.getElementById('touch').classList.contains('settling')"
+
+
+def key_centre(browser, key):
+    """The centre of the touch key that sends `key` ('keyboard' for the phone keyboard key)."""
     selector = "[data-keyboard]" if key == "keyboard" else f"[data-key='{key}']"
     box = browser.evaluate(f"""(() => {{
         const button = document.querySelector("#touch {selector}");
@@ -26,6 +28,19 @@ def tap(browser, key):
     }})()""")
     assert box is not None, f"no touch key for {key!r} in state " + \
         browser.evaluate("SprocketPage.touchKeys")
-    browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [box]})
+    return box
+
+
+def touch_at(browser, point):
+    """A finger's tap at the point, at once."""
+    browser.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
     browser.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def tap(browser, key):
+    """Taps the touch key that sends `key` ('keyboard' for the phone keyboard key) once its row
+    takes taps (a row that has just changed takes none for a moment), and waits until the program
+    waits for the next."""
+    browser.wait_for(SETTLED, what="the touch keys to take taps")
+    touch_at(browser, key_centre(browser, key))
     wait_until_idle(browser)

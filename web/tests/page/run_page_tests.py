@@ -18,6 +18,7 @@ import test_page_input  # noqa: E402,F401
 import test_page_notebook  # noqa: E402,F401
 import test_page_chromium  # noqa: E402,F401
 import test_large_print  # noqa: E402,F401
+import test_page_keys  # noqa: E402,F401
 from page_harness import main  # noqa: E402
 
 if __name__ == "__main__":

@@ -1,0 +1,247 @@
+"""The touch keys as a racer's fingers meet them, in Chromium's phone emulation (touch, scale 3):
+the menu's keys say what they do, in the words of the program's own key table (its --help); the
+key that ends the program stands apart and asks once; a quick second tap never lands on the row
+that replaced the first one's; in a short window held sideways every answer key is in the
+window; held sideways the grid keeps its size and place from the menu to a question and back.
+And in every engine: the note on using the page on a phone, beside the grid and off it."""
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from browser import parse_keys, wait_until_idle  # noqa: E402
+from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
+from phone_steps import SETTLED, key_centre, off_the_phone, on_a_phone, tap, touch_at  # noqa: E402
+from test_page_chromium import ax_nodes, ax_value  # noqa: E402
+
+chromium_only = test(engines=("chromium",), why="phone emulation and touch are the DevTools "
+                     "protocol's")
+
+UPRIGHT = ((360, 640), (390, 844))
+SHORT_SIDEWAYS = ((640, 280), (568, 320))
+SIDEWAYS = ((1180, 820), (844, 390), (1366, 1024))
+
+# Each touch key: what it sends and shows, its box, whether its text fits, its colours, its group.
+KEYS = """[...document.querySelectorAll('#touch button')].map(b => {
+    const r = b.getBoundingClientRect();
+    const style = getComputedStyle(b);
+    return {key: b.dataset.key || 'keyboard', text: b.textContent.replace(/\\s+/g, ' ').trim(),
+            x: r.x, y: r.y, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+            fits: b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight,
+            background: style.backgroundColor, border: style.borderStyle,
+            group: b.parentElement.className};
+})"""
+WINDOW = "({width: innerWidth, height: innerHeight, scrollX, scrollY})"
+GRID = """(() => {
+    const grid = document.getElementById('screen');
+    const r = grid.getBoundingClientRect();
+    return {font: parseFloat(getComputedStyle(grid).fontSize),
+            box: [r.left, r.top, r.right, r.bottom].map(Math.round)};  // to the px: its place
+})()"""
+ROW = "SprocketPage.touchKeys"
+# The worked example's entries: the menu key, then the answer (its keys are WORKED_EXAMPLE's).
+WORKED_ENTRIES = (("4", "10"), ("5", "80"), ("3", "33.5"), ("2", "12000"))
+
+
+def menu_table(program):
+    """The menu's keys and their words as the program's help lists them ("  7    Speed table")."""
+    help_text = subprocess.run([program, "--help"], capture_output=True, text=True, check=True,
+                               timeout=30).stdout
+    lines = help_text.split("Menu keys:\n", 1)[1].split("\n\n", 1)[0].splitlines()
+    return [tuple(line.split(None, 1)) for line in lines]
+
+
+def tap_keys(browser, script):
+    for key in parse_keys(script):
+        tap(browser, {"Esc": "Escape"}.get(key, key))
+
+
+def button_names(browser):
+    return {ax_value(n, "name") for n in ax_nodes(browser) if ax_value(n, "role") == "button"}
+
+
+def apart(a, b, gap):
+    """Whether boxes a and b are at least `gap` px apart, across or down."""
+    return (a["x"] >= b["right"] + gap or b["x"] >= a["right"] + gap or
+            a["y"] >= b["bottom"] + gap or b["y"] >= a["bottom"] + gap)
+
+
+@chromium_only
+def the_menus_keys_say_what_they_do(page):
+    b = page.browser
+    table = menu_table(page.program)
+    assert len(table) == 13 and ("7", "Speed table") in table, table
+    b.call("Accessibility.enable")
+    try:
+        for width, height in UPRIGHT:
+            where = f"{width} x {height}"
+            on_a_phone(b, width, height)
+            page.load()
+            b.wait_for("!document.getElementById('touch').hidden", what="the touch keys")
+            tap_keys(b, WORKED_EXAMPLE)  # solved by taps alone, back at the menu
+            b.wait_for(SETTLED, what="the menu's keys")
+            assert b.evaluate(ROW) == "menu", where
+            keys = b.evaluate(KEYS)
+            shown = [k["text"] for k in keys]
+            assert shown == [f"{name} {words}" for name, words in table], f"{where}: {shown}"
+            for k in keys:
+                assert k["fits"], f"{where}: the words run out of their key: {k}"
+                assert k["width"] >= 44 and k["height"] >= 44, f"{where}: a small key: {k}"
+            names = button_names(b)
+            for name, words in table:
+                assert f"{name} {words}" in names, f"{where}: no key named {name} {words}: {names}"
+            page.screenshot(f"keys-{width}x{height}-menu")
+
+            # The key that ends the program: apart from the others, unlike them.
+            ending = [k for k in keys if k["key"] == "Escape"]
+            others = [k for k in keys if k["key"] != "Escape"]
+            assert len(ending) == 1 and ending[0]["group"] != others[0]["group"], keys
+            quit_key = ending[0]
+            for k in others:
+                assert apart(quit_key, k, 10), f"{where}: {quit_key} beside {k}"
+                assert (quit_key["background"], quit_key["border"]) != \
+                    (k["background"], k["border"]), f"{where}: it looks like {k['text']}"
+
+            # One tap asks, and the program runs on; a second tap ends it.
+            rows = page.rows()
+            tap(b, "Escape")
+            assert b.evaluate(ROW) == "menu" and page.rows() == rows, f"{where}: ended at once"
+            asking = [k for k in b.evaluate(KEYS) if k["key"] == "Escape"][0]
+            assert "again" in asking["text"], f"{where}: the key does not ask: {asking}"
+            assert any("again" in (n or "") for n in button_names(b)), "not asked in words"
+            page.screenshot(f"keys-{width}x{height}-quit-asks")
+            tap(b, "Escape")
+            b.wait_for(f"{ROW} === 'ended'", what="the end")
+            assert not b.evaluate("document.getElementById('end-line').hidden")
+
+            # The keyboard's Esc ends at once, as it always has.
+            page.load()
+            page.type("i{Enter}{Esc}")
+            assert b.evaluate(ROW) == "ended", f"{where}: the keyboard's Esc asked"
+    finally:
+        b.call("Accessibility.disable")
+        off_the_phone(b)
+
+
+@chromium_only
+def a_quick_second_tap_stays_where_it_was_meant(page):
+    """Two taps on an answer's Enter 150 ms apart, at each answer of the worked example: the
+    second finds the menu's keys in Enter's place, just shown, and does nothing; the racer is on
+    the main screen, with the values typed and nothing solved, opened or asked."""
+    b = page.browser
+    try:
+        for width, height in UPRIGHT:
+            where = f"{width} x {height}"
+            on_a_phone(b, width, height)
+            page.load()
+            tap_keys(b, "i{Enter}")
+            for command, answer in WORKED_ENTRIES:
+                tap_keys(b, command + answer)
+                enter = key_centre(b, "Enter")
+                touch_at(b, enter)
+                time.sleep(0.15)
+                touch_at(b, enter)
+                wait_until_idle(b)
+                b.wait_for(SETTLED, what="the menu's keys")
+                assert b.evaluate(ROW) == "menu", f"{where}, {command}: {b.evaluate(ROW)}"
+            expect_rows(page, WORKED_EXAMPLE[:-1], f"double taps on Enter at {where}")
+    finally:
+        off_the_phone(b)
+
+
+@chromium_only
+def every_answer_key_is_in_a_short_window(page):
+    """A phone held sideways with the browser's bars showing: at every answer of the worked
+    example, every key, Enter included, is inside the window with nothing scrolled, the grid
+    whole beside them; the example is solved by taps alone."""
+    b = page.browser
+    try:
+        for width, height in SHORT_SIDEWAYS:
+            where = f"{width} x {height}"
+            on_a_phone(b, width, height)
+            page.load()
+            fonts = set()
+            tap_keys(b, "i{Enter}")
+            for command, answer in WORKED_ENTRIES:
+                tap(b, command)
+                window = b.evaluate(WINDOW)
+                assert window["scrollX"] == 0 and window["scrollY"] == 0, f"{where}: {window}"
+                keys = b.evaluate(KEYS)
+                assert "Enter" in [k["key"] for k in keys], f"{where}: {keys}"
+                for k in keys:
+                    assert k["x"] >= 0 and k["y"] >= 0 and k["right"] <= window["width"] and \
+                        k["bottom"] <= window["height"], f"{where}: outside the window: {k}"
+                    assert k["fits"] and k["width"] >= 44 and k["height"] >= 44, f"{where}: {k}"
+                grid = b.evaluate(GRID)
+                left, top, right, bottom = grid["box"]
+                assert left >= 0 and top >= 0 and right <= window["width"] and \
+                    bottom <= window["height"], f"{where}: the grid leaves the window: {grid}"
+                fonts.add(grid["font"])
+                tap_keys(b, answer + "{Enter}")
+            page.screenshot(f"keys-{width}x{height}-menu")
+            tap(b, "6")
+            expect_rows(page, WORKED_EXAMPLE, f"the worked example tapped at {where}")
+            assert len(fonts) == 1, f"{where}: the grid's font changed: {fonts}"
+    finally:
+        off_the_phone(b)
+
+
+@chromium_only
+def held_sideways_the_grid_stays_put(page):
+    """From the menu to a question, back, to a page and back: the grid's font and box stay."""
+    b = page.browser
+    try:
+        for width, height in SIDEWAYS:
+            on_a_phone(b, width, height)
+            page.load()
+            seen = {}
+            for script, state in (("i{Enter}", "menu"), ("4", "answer"), ("{Enter}", "menu"),
+                                  ("A", "continue"), ("{Enter}", "menu")):
+                page.type(script)
+                assert b.evaluate(ROW) == state, f"{width} x {height}: {b.evaluate(ROW)}"
+                b.evaluate("new Promise((done) => requestAnimationFrame(() => done(true)))")
+                seen[f"{script} ({state})"] = b.evaluate(GRID)
+            assert len({str(grid) for grid in seen.values()}) == 1, \
+                f"{width} x {height}: the grid moves: {seen}"
+            page.screenshot(f"keys-{width}x{height}-after-a-page")
+    finally:
+        off_the_phone(b)
+
+
+NOTE = """(() => {
+    const note = document.getElementById('phone-note');
+    if (!note) return null;
+    const fold = note.querySelector('summary').getBoundingClientRect();
+    const text = note.querySelector('.note');
+    const r = text.getBoundingClientRect();
+    return {inGrid: document.getElementById('screen').contains(note), open: note.open,
+            fold: [fold.left, fold.top, fold.right, fold.bottom],
+            foldShown: getComputedStyle(note).visibility === 'visible' && fold.width > 0,
+            box: [r.left, r.top, r.right, r.bottom], text: text.textContent.replace(/\\s+/g, ' '),
+            window: [innerWidth, innerHeight]};
+})()"""
+
+
+@test
+def a_note_tells_how_to_use_it_on_a_phone(page):
+    b = page.browser
+    page.load()
+    page.type("i{Enter}")
+    before = b.evaluate(GRID)
+    closed = b.evaluate(NOTE)
+    assert closed is not None, "no note on using the page on a phone"
+    assert not closed["inGrid"] and not closed["open"] and closed["foldShown"], closed
+    width, height = closed["window"]
+    left, top, right, bottom = closed["fold"]
+    assert 0 <= left and right <= width and 0 <= top and bottom <= height, closed
+    b.evaluate("document.getElementById('phone-note').open = true, true")
+    shown = b.evaluate(NOTE)
+    left, top, right, bottom = shown["box"]
+    assert 0 <= left and right <= width and 0 <= top and bottom <= height, \
+        f"the note leaves the window: {shown}"
+    for words in ("keys", "sideways", "notebook", "Share", "Help page", "keyboard"):
+        assert words in shown["text"], f"the note says nothing of {words!r}: {shown['text']}"
+    assert b.evaluate(GRID) == before, "opening the note moved the grid"
+    page.screenshot("phone-note")
+    b.evaluate("document.getElementById('phone-note').open = false, true")
