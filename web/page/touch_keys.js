@@ -129,7 +129,6 @@ function group(keys, className) {
   return div;
 }
 
-// The key that ends the program goes in a group of its own, after the others.
 /** @param {TouchRow} row */
 export function show(row) {
   rowShown = row.name;
@@ -137,11 +136,7 @@ export function show(row) {
   touch.dataset.layout = row.layout;
   touch.classList.toggle('captioned', row.groups.some((keys) => keys.some((k) => k.caption)));
   touch.replaceChildren();
-  row.groups.forEach((keys, n) => {
-    touch.appendChild(group(keys.filter((k) => !k.ends), kGroupClasses[n]));
-  });
-  const ending = row.groups.flat().filter((k) => k.ends);
-  if (ending.length) touch.appendChild(group(ending, 'ending'));
+  row.groups.forEach((keys, n) => touch.appendChild(group(keys, kGroupClasses[n])));
   settle();
   // Another row of keys may take another height below the grid.
   if (!touch.hidden) grid.layout();

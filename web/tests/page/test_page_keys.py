@@ -22,15 +22,14 @@ UPRIGHT = ((360, 640), (390, 844))
 SHORT_SIDEWAYS = ((640, 280), (568, 320))
 SIDEWAYS = ((1180, 820), (844, 390), (1366, 1024))
 
-# Each touch key: what it sends and shows, its box, whether its text fits, its colours, its group.
+# Each touch key: what it sends and shows, its box, whether its text fits, its colours.
 KEYS = """[...document.querySelectorAll('#touch button')].map(b => {
     const r = b.getBoundingClientRect();
     const style = getComputedStyle(b);
     return {key: b.dataset.key || 'keyboard', text: b.textContent.replace(/\\s+/g, ' ').trim(),
             x: r.x, y: r.y, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
             fits: b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight,
-            background: style.backgroundColor, border: style.borderStyle,
-            group: b.parentElement.className};
+            background: style.backgroundColor, border: style.borderStyle};
 })"""
 WINDOW = "({width: innerWidth, height: innerHeight, scrollX, scrollY})"
 GRID = """(() => {
@@ -96,7 +95,7 @@ def the_menus_keys_say_what_they_do(page):
             # The key that ends the program: apart from the others, unlike them.
             ending = [k for k in keys if k["key"] == "Escape"]
             others = [k for k in keys if k["key"] != "Escape"]
-            assert len(ending) == 1 and ending[0]["group"] != others[0]["group"], keys
+            assert len(ending) == 1 and keys[-1] is ending[0], f"{where}: not the last: {keys}"
             quit_key = ending[0]
             for k in others:
                 assert apart(quit_key, k, 10), f"{where}: {quit_key} beside {k}"
@@ -245,3 +244,4 @@ def a_note_tells_how_to_use_it_on_a_phone(page):
     assert b.evaluate(GRID) == before, "opening the note moved the grid"
     page.screenshot("phone-note")
     b.evaluate("document.getElementById('phone-note').open = false, true")
+
