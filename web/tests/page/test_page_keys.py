@@ -239,7 +239,7 @@ def a_note_tells_how_to_use_it_on_a_phone(page):
     left, top, right, bottom = shown["box"]
     assert 0 <= left and right <= width and 0 <= top and bottom <= height, \
         f"the note leaves the window: {shown}"
-    for words in ("keys", "sideways", "notebook", "Share", "Help page", "keyboard"):
+    for words in ("keys", "sideways", "Notebook", "Share", "Help page", "keyboard"):
         assert words in shown["text"], f"the note says nothing of {words!r}: {shown['text']}"
     assert b.evaluate(GRID) == before, "opening the note moved the grid"
     page.screenshot("phone-note")
