@@ -8,6 +8,8 @@ const kOtherBrowser = 'Open the page in a current browser (Chrome, Edge, Firefox
 const kReload = 'Reload the page; if it happens again, try another browser.';
 let shown = false;
 let programDrawn = false;  // the program's screen is on the grid
+/** @type {() => void} */
+let noticeClosed = () => {};
 
 /**
  * @param {string} what
@@ -19,6 +21,7 @@ function write(what, advice) {
   const next = document.createElement('span');
   next.textContent = ' ' + advice;
   box.textContent = '';
+  box.classList.remove('closable');  // a failure cannot be closed
   box.appendChild(heading);
   box.appendChild(next);
   box.hidden = false;
@@ -42,13 +45,34 @@ function show(what, advice) {
   hideEmptyGrid();
 }
 
-// Not a failure of the page: something the racer should know, which a failure replaces.
+// Not a failure of the page: something the racer should know, which a failure replaces. Read,
+// it is closed, so that the grid has its room again (on a phone held sideways the note leaves the
+// grid a fraction of the window).
 /**
  * @param {string} what
  * @param {string} advice  what to do
  */
 export function notice(what, advice) {
-  if (!shown) write(what, advice);
+  if (shown) return;
+  write(what, advice);
+  const close = document.createElement('button');
+  close.type = 'button';
+  close.className = 'notice-close';
+  close.textContent = 'OK';
+  close.setAttribute('aria-label', 'Close this note');
+  close.addEventListener('click', () => {
+    box.hidden = true;
+    box.replaceChildren();
+    noticeClosed();
+  });
+  box.appendChild(close);
+  box.classList.add('closable');
+}
+
+// What follows a notice closed (the page is laid out again without it).
+/** @param {() => void} then */
+export function whenNoticeCloses(then) {
+  noticeClosed = then;
 }
 
 // What the page needs of the browser, tested rather than assumed; the name of the first one

@@ -84,6 +84,7 @@ export const programInterface = {
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
 Object.assign(window, {SprocketPage: programInterface});
+failure.whenNoticeCloses(grid.layout);
 
 session.resume(loadOrder.keysOfThisLoad());
 

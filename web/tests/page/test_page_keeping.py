@@ -161,3 +161,31 @@ def the_session_of_the_page_before_comes_back(page):
     reload(page.browser)
     expect_rows(page, "i{Enter}410{Enter}", "a session of the page before")
     assert page.browser.evaluate("sessionStorage.getItem('sprocketmatic-keys') === null")
+
+
+GRID_FONT = "parseFloat(getComputedStyle(document.getElementById('screen')).fontSize)"
+CLOSE_NOTE = "#failure .notice-close"
+
+
+@test
+def a_note_closes_and_gives_the_grid_its_room(page):
+    """A note takes room above the grid (in a short window, most of it: a phone held sideways);
+    the racer who has read it closes it, and the grid is as large as without it."""
+    b = page.browser
+    try:
+        b.window_size(844, 390)
+        page.load()
+        page.type(SETUP)
+        without = b.evaluate(GRID_FONT)
+        load(b, f"{page.server.url}?closing#keys=%FF")
+        assert "starts afresh" in b.evaluate(NOTE)
+        assert b.evaluate(GRID_FONT) < without, "the note took no room from the grid"
+        close = b.evaluate(f"""(() => {{ const r = document.querySelector('{CLOSE_NOTE}')
+            .getBoundingClientRect(); return [r.width, r.height]; }})()""")
+        assert close[0] >= 44 and close[1] >= 44, f"the note's OK is {close} px"
+        b.evaluate(f"document.querySelector('{CLOSE_NOTE}').click(), true")
+        assert not b.evaluate(NOTE_SHOWN), "the note did not close"
+        assert b.evaluate(GRID_FONT) == without, "the grid did not get its room back"
+        expect_rows(page, "", "a refused link's note closed")
+    finally:
+        b.window_size(1280, 800)
