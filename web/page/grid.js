@@ -119,8 +119,8 @@ export function layout() {
 }
 function fitToWindow() {
   const width = document.documentElement.clientWidth - kPageMargin;
-  const height = document.documentElement.clientHeight - kPageMargin -
-      links.getBoundingClientRect().height;
+  const linksHeight = links.getBoundingClientRect().height;
+  const height = document.documentElement.clientHeight - kPageMargin - linksHeight;
   const cell = cellWidth();
   const touchShown = !touch.hidden;
   const landscape = window.innerWidth > window.innerHeight;
@@ -136,8 +136,9 @@ function fitToWindow() {
     // what the grid, as high as the window, leaves of the width, and at least what the keys
     // need. In a window too short for the menu's keys two a line (or an answer's keys one group
     // above the other), the menu's keys stand three a line and the keypad and the line keys side
-    // by side.
-    const short = height < kStackedKeysHeight;
+    // by side. The keys have the whole height: the line under the grid is under it alone.
+    const keysHeight = height + linksHeight;
+    const short = keysHeight < kStackedKeysHeight;
     const leftover = width - kColumns * cell * height / (kRows * kLineHeight) - kGap;
     const panel = Math.floor(Math.max(short ? kShortPanelMinimum : kSidePanelMinimum, leftover));
     touch.classList.toggle('short', short);
@@ -146,7 +147,7 @@ function fitToWindow() {
     gridHeight = height;
     // Where the keys alone are taller than the window, the page scrolls whatever the grid's
     // size: the grid keeps its fit to the height instead of shrinking to nothing.
-    holdHeight = touch.getBoundingClientRect().height <= height;
+    holdHeight = touch.getBoundingClientRect().height <= keysHeight;
   } else {
     touch.classList.remove('short');
     touch.style.width = '';
@@ -158,6 +159,22 @@ function fitToWindow() {
   }
   const size = Math.min(gridWidth / (kColumns * cell), gridHeight / (kRows * kLineHeight));
   fit(size, gridWidth, gridHeight, holdHeight);
+  placeLinks(side);
+}
+
+// Held sideways, the line under the grid (Share and the others) lies under the grid alone, in the
+// room the layout left there, and not under the keys beside it, which may reach lower.
+/** @param {boolean} side */
+function placeLinks(side) {
+  links.classList.toggle('under-grid', side);
+  if (!side) {
+    links.style.left = links.style.top = links.style.width = '';
+    return;
+  }
+  const grid = screen.getBoundingClientRect();
+  links.style.left = grid.left + window.scrollX + 'px';
+  links.style.top = grid.bottom + window.scrollY + 'px';
+  links.style.width = grid.width + 'px';
 }
 function remeasure() {
   measuredCell = null;

@@ -32,6 +32,12 @@ KEYS = """[...document.querySelectorAll('#touch button')].map(b => {
             background: style.backgroundColor, border: style.borderStyle};
 })"""
 WINDOW = "({width: innerWidth, height: innerHeight, scrollX, scrollY})"
+LINE_UNDER_THE_GRID = """[...document.querySelectorAll('#links button, #links summary')]
+    .filter((e) => e.getClientRects().length && getComputedStyle(e).visibility === 'visible')
+    .map((e) => {
+        const r = e.getBoundingClientRect();
+        return {key: e.textContent, x: r.x, y: r.y, right: r.right, bottom: r.bottom};
+    })"""
 GRID = """(() => {
     const grid = document.getElementById('screen');
     const r = grid.getBoundingClientRect();
@@ -181,6 +187,11 @@ def every_answer_key_is_in_a_short_window(page):
             page.screenshot(f"keys-{width}x{height}-menu")
             tap(b, "6")
             expect_rows(page, WORKED_EXAMPLE, f"the worked example tapped at {where}")
+            # At the menu too: its keys, and the line of Share and the others under the grid.
+            window = b.evaluate(WINDOW)
+            for k in b.evaluate(KEYS) + b.evaluate(LINE_UNDER_THE_GRID):
+                assert k["x"] >= 0 and k["y"] >= 0 and k["right"] <= window["width"] and \
+                    k["bottom"] <= window["height"], f"{where}, the menu: outside the window: {k}"
             assert len(fonts) == 1, f"{where}: the grid's font changed: {fonts}"
     finally:
         off_the_phone(b)
