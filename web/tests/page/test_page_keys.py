@@ -245,6 +245,7 @@ def a_note_tells_how_to_use_it_on_a_phone(page):
     width, height = closed["window"]
     left, top, right, bottom = closed["fold"]
     assert 0 <= left and right <= width and 0 <= top and bottom <= height, closed
+    assert right - left >= 44 and bottom - top >= 44, f"the fold is too small to tap: {closed}"
     b.evaluate("document.getElementById('phone-note').open = true, true")
     shown = b.evaluate(NOTE)
     left, top, right, bottom = shown["box"]
