@@ -40,6 +40,7 @@ export function frameShown() {
   stale = false;
   draw();
   fit();
+  if (view.dataset.mode === 'table') showCurrentColumn();
 }
 
 // ---- reading the grid
@@ -259,14 +260,29 @@ function draw() {
   }
   view.replaceChildren(...parts);
   view.dataset.mode = mode;
-  if (mode === 'table') showCurrentColumn();
 }
 
 // A table opens scrolled to the setup's own column.
+// The columns snap to the edge of the row headings, so that the first one beside them is whole.
 function showCurrentColumn() {
+  const corner = view.querySelector('thead .lp-corner');
   const current = view.querySelector('thead th[aria-current]');
-  if (!(current instanceof HTMLElement)) return;
-  view.scrollLeft = current.offsetLeft + current.offsetWidth / 2 - view.clientWidth / 2;
+  if (!corner || !current) return;
+  const cornerWidth = corner.getBoundingClientRect().width;
+  view.style.scrollPaddingLeft = cornerWidth + 'px';
+  // Where an element's left edge is in the view's scrolled content.
+  const viewLeft = view.getBoundingClientRect().left - view.scrollLeft;
+  const leftOf = (/** @type {Element} */ e) => e.getBoundingClientRect().left - viewLeft;
+  const box = current.getBoundingClientRect();
+  // Centred on it, as far as the table goes: a column cut short is the last, not the first.
+  const wanted = Math.min(leftOf(current) + box.width / 2 - view.clientWidth / 2,
+                          view.scrollWidth - view.clientWidth);
+  let left = 0;
+  for (const heading of view.querySelectorAll('thead th[scope="col"]')) {
+    const edge = leftOf(heading) - cornerWidth;
+    if (edge <= wanted) left = edge;
+  }
+  view.scrollLeft = left;
 }
 
 // ---- showing
