@@ -1,7 +1,8 @@
 """Chromium's own checks of the page, through its DevTools protocol: a phone's layout in
 emulation (390 x 844 and 844 x 390, touch, scale 3) with the answer keys as a keypad, every key
 inside the window and 44 px or more; touch keys that leave the phone's keyboard open; what the
-accessibility tree offers a screen reader; Ctrl+R for the program on a Mac."""
+accessibility tree offers a screen reader; Ctrl+R for the program on a Mac; the labels of the
+line under the grid inside their buttons on the narrowest phones."""
 import sys
 from pathlib import Path
 
@@ -201,3 +202,35 @@ def ctrl_r_is_the_programs_on_a_mac(page):
         b.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": ""})
     key_event(b, {"key": "Escape"})  # unused: leaves the page as the next check expects
 
+
+
+# The controls shown on the line under the grid (Share, Start afresh, the notebook, the tips),
+# each with its box and the box of its label.
+LINE_LABELS = """[...document.querySelectorAll('#links button, #links summary')].filter((e) =>
+    e.getClientRects().length && getComputedStyle(e).visibility === 'visible').map((e) => {
+    const box = e.getBoundingClientRect();
+    const label = document.createRange();
+    label.selectNodeContents(e);
+    const text = label.getBoundingClientRect();
+    return {label: e.textContent.trim(), box: [box.left, box.right], text: [text.left, text.right]};
+})"""
+
+
+@chromium_only
+def every_label_under_the_grid_fits_its_button(page):
+    """On the narrowest phones the line under the grid (under the grid alone, held sideways) is
+    about 310 px wide: every control's label stays inside its button."""
+    b = page.browser
+    try:
+        for width, height in ((320, 568), (568, 320), (360, 640)):
+            on_a_phone(b, width, height)
+            page.load()
+            page.type("i{Enter}")  # at the menu Share shows too
+            shown = b.evaluate(LINE_LABELS)
+            assert len(shown) == 4, f"{width} x {height}: {shown}"
+            for control in shown:
+                (left, right), (text_left, text_right) = control["box"], control["text"]
+                assert left - 0.5 <= text_left and text_right <= right + 0.5, \
+                    f"{width} x {height}: {control['label']!r} runs out of its button: {control}"
+    finally:
+        off_the_phone(b)
