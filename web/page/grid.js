@@ -127,6 +127,9 @@ function fitToWindow() {
   // Held sideways, the keys go beside the grid (below, they would leave it too short).
   const side = touchShown && landscape;
   stage.classList.toggle('side', side);
+  // Out of the page's flow before the grid is fitted, which holds the page to the window.
+  links.classList.toggle('under-grid', side);
+  links.style.top = side ? '0' : '';
   // Shown first, so that the grid is fitted with it in the page.
   turnHint.hidden = !(touchShown && !landscape && window.innerWidth < kTurnHintBelow);
   let gridWidth, gridHeight;  // px for the rows, inside the grid's border
@@ -166,7 +169,6 @@ function fitToWindow() {
 // room the layout left there, and not under the keys beside it, which may reach lower.
 /** @param {boolean} side */
 function placeLinks(side) {
-  links.classList.toggle('under-grid', side);
   if (!side) {
     links.style.left = links.style.top = links.style.width = '';
     return;

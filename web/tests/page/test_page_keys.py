@@ -257,3 +257,27 @@ def a_note_tells_how_to_use_it_on_a_phone(page):
     page.screenshot("phone-note")
     b.evaluate("document.getElementById('phone-note').open = false, true")
 
+
+
+@test
+def touch_keys_beside_the_grid_in_every_engine(page):
+    """A touch screen held sideways (the keys shown by a first touch): in every engine and on
+    every load, the grid has the same size at the menu, at a question and back, never shrunk to
+    make room for what the keys' panel leaves room for."""
+    b = page.browser
+    try:
+        for size in ((844, 390), (1180, 820)):
+            shown = b.window_size(*size)
+            fonts = {}
+            for load in range(3):
+                page.load()
+                b.evaluate(GRID)  # the page laid out without keys first, as a phone's first look
+                b.evaluate("window.dispatchEvent(new Event('touchstart')), true")
+                fonts[f"load {load + 1}, touched"] = b.evaluate(GRID)["font"]
+                for script in ("i{Enter}", "4", "{Enter}"):
+                    page.type(script)
+                    fonts[f"load {load + 1}, after {script}"] = b.evaluate(GRID)["font"]
+            assert len(set(fonts.values())) == 1 and min(fonts.values()) >= 9, \
+                f"{shown}: the grid's type changes: {fonts}"
+    finally:
+        b.window_size(1280, 800)
