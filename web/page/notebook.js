@@ -490,11 +490,6 @@ export function frameShown() {
                      'the screen is what this version gives for its keys.');
 }
 
-// Keys typed or pasted while the notebook is open are its own, not the program's.
-export function takesKeys() {
-  return dialog.open;
-}
-
 openButton.addEventListener('click', open);
 closeButton.addEventListener('click', () => dialog.close());
 saveForm.addEventListener('submit', save);

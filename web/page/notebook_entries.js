@@ -5,10 +5,10 @@
 
 import * as keyText from './key_text.js';
 
-export const kFormat = 'sprocketmatic-notebook';
-export const kVersion = 1;
+const kFormat = 'sprocketmatic-notebook';
+const kVersion = 1;
 export const kMaxNameLength = 80;    // characters of a name
-export const kMaxValueLength = 80;   // characters of a headline value, as the grid shows it
+const kMaxValueLength = 80;  // characters of a headline value, as the grid shows it
 export const kMaxEntries = 1000;
 // Characters of a notebook's text, whatever its entries: 1000 entries of about 100 keys each, or
 // a few at the limit of keys, fit; the browser's storage refuses much more than this anyway.
