@@ -75,12 +75,13 @@ function make(tag, className, text) {
 }
 
 /**
- * Names the place an element shows (row, column, length), for the tests.
+ * In the site's test build only, names the place an element shows (row, column, length) in its
+ * data-at, which the tests compare with the grid; the shipped build compiles this to nothing.
  * @param {HTMLElement} e
  * @param {Place} place
  */
 function showing(e, place) {
-  e.dataset.at = [place.row, place.column, place.length].join(',');
+  if (TEST_BUILD) e.dataset.at = [place.row, place.column, place.length].join(',');
 }
 
 /**

@@ -87,15 +87,18 @@ def import_cycle(graph):
     return None
 
 
-def bundle_page(entry, rules, output):
+def bundle_page(entry, rules, output, test_build):
     """Bundles the page's ES modules from entry into output/page.js, minified: one classic
     script, since module scripts do not load from a file opened directly. Fails on modules that
     import each other in a cycle, since each must be whole before the modules that use it run.
-    rules is the JSON of the program's rules, which the script reads as PAGE_RULES."""
+    rules is the JSON of the program's rules, which the script reads as PAGE_RULES; test_build
+    says whether this is the site's test build, as TEST_BUILD (the shipped build drops what it
+    guards)."""
     metafile = output / "page.meta.json"
     subprocess.run(["esbuild", str(entry), "--bundle", "--format=iife", "--minify",
                     "--banner:js=\"use strict\";", "--log-level=warning",
                     f"--define:PAGE_RULES={rules}",
+                    f"--define:TEST_BUILD={'true' if test_build else 'false'}",
                     f"--metafile={metafile}", f"--outfile={output / 'page.js'}"], check=True)
     inputs = json.loads(metafile.read_text())["inputs"]
     metafile.unlink()
@@ -105,11 +108,11 @@ def bundle_page(entry, rules, output):
         sys.exit("make_site.py: the page's modules import each other: " + " -> ".join(cycle))
 
 
-def make_site(sources, entry, rules, program_js, output):
+def make_site(sources, entry, rules, program_js, output, test_build=False):
     output.mkdir(parents=True, exist_ok=True)
     for name in COPIED_FILES:
         shutil.copyfile(sources / name, output / name)
-    bundle_page(entry, rules, output)
+    bundle_page(entry, rules, output, test_build)
     shutil.copyfile(program_js, output / "sprocketmatic.js")
     # A .wasm of an earlier build would be cached by the service worker for nothing.
     (output / "sprocketmatic.wasm").unlink(missing_ok=True)
@@ -147,7 +150,8 @@ def main():
     json.loads(rules)  # esbuild puts it in as it is: JSON, or the build stops here
     make_site(args.files, args.entry, rules, args.program, args.site)
     if args.test_site:
-        make_site(args.files, args.test_entry, rules, args.program, args.test_site)
+        make_site(args.files, args.test_entry, rules, args.program, args.test_site,
+                  test_build=True)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The shipped site holds none of the tests' hooks: every name the hooks add to the page (their
-properties on SprocketPage, their globals, their figures) is in the site's test build's script
-and in no file of the shipped site.
+properties on SprocketPage, their globals, their figures, the large print's data-at) is in the
+site's test build's script and in no file of the shipped site.
 
 Usage: shipped_site_check.py BUILD/web BUILD/web-test
 """
@@ -9,13 +9,21 @@ import re
 import sys
 from pathlib import Path
 
-# What web/tests/page/hooks/ puts on the page.
+# What web/tests/page/hooks/ puts on the page, and what the test build alone (TEST_BUILD) does.
 HOOK_NAMES = ["idle", "stats", "touchKeys", "PageKeyText", "bells", "keyToFrame", "keyToPaint",
-              "sprocket-first-frame"]
+              "sprocket-first-frame", "data-at"]
+# The ways a script writes an attribute data-NAME: by its name, or as dataset.NAME, ["NAME"].
+DATASET = r"(?<![\w-])dataset\s*(?:\.\s*{0}(?![\w$])|\[\s*(['\"`]){0}\1\s*\])"
+
+
+def found(name, text):
+    if re.search(rf"(?<![\w-]){name}(?![\w-])", text):
+        return True
+    return name.startswith("data-") and re.search(DATASET.format(name[5:]), text) is not None
 
 
 def names_in(text):
-    return {name for name in HOOK_NAMES if re.search(rf"(?<![\w-]){name}(?![\w-])", text)}
+    return {name for name in HOOK_NAMES if found(name, text)}
 
 
 def main():

@@ -13,7 +13,8 @@ from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 from test_page import SCRIPTS  # noqa: E402
 
 # Every element of the large print that shows a place, with the grid's characters at that place
-# (row, column, length in reading order: past column 80 on the next row), blanks run together.
+# (its data-at, which only the site's test build writes: row, column, length in reading order,
+# past column 80 on the next row), blanks run together.
 SHOWN_AND_GRID = """(() => {
     const rows = [...document.querySelectorAll('#screen .row')].map((r) => r.textContent);
     const gridAt = (row, column, length) => {
