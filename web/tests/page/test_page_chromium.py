@@ -212,17 +212,19 @@ LINE_LABELS = """[...document.querySelectorAll('#links button, #links summary')]
     const label = document.createRange();
     label.selectNodeContents(e);
     const text = label.getBoundingClientRect();
-    return {label: e.textContent.trim(), box: [box.left, box.right], text: [text.left, text.right]};
+    return {label: e.textContent.trim(), box: [box.left, box.right], text: [text.left, text.right],
+            bottom: box.bottom, window: innerHeight};
 })"""
 
 
 @chromium_only
 def every_label_under_the_grid_fits_its_button(page):
     """On the narrowest phones the line under the grid (under the grid alone, held sideways) is
-    about 310 px wide: every control's label stays inside its button."""
+    about 310 px wide, or 220 (480 x 320, where it takes two lines): every control's label stays
+    inside its button, and the button inside the window."""
     b = page.browser
     try:
-        for width, height in ((320, 568), (568, 320), (360, 640)):
+        for width, height in ((320, 568), (568, 320), (480, 320), (360, 640)):
             on_a_phone(b, width, height)
             page.load()
             page.type("i{Enter}")  # at the menu Share shows too
@@ -232,5 +234,6 @@ def every_label_under_the_grid_fits_its_button(page):
                 (left, right), (text_left, text_right) = control["box"], control["text"]
                 assert left - 0.5 <= text_left and text_right <= right + 0.5, \
                     f"{width} x {height}: {control['label']!r} runs out of its button: {control}"
+                assert control["bottom"] <= control["window"], f"{width} x {height}: {control}"
     finally:
         off_the_phone(b)
