@@ -323,6 +323,25 @@ function fit() {
 }
 
 // The grid and its keys (the stage) follow the window and the wait: the view follows them. Its own
-// size is not watched, which fitting changes.
-if (typeof ResizeObserver === 'function') new ResizeObserver(fit).observe(stage);
+// size is not watched, which fitting changes. A new size of the stage is fitted in the next frame,
+// once for however many sizes came: fitting within the observer's callback changes the layout while
+// the browser is still reporting sizes, which it counts as a loop and reports as an error on the
+// window (failure.js would then say the page stopped working).
+let fitAsked = false;
+let stageWidth = -1;
+let stageHeight = -1;
+/** @param {ResizeObserverEntry[]} entries */
+function stageResized(entries) {
+  const box = entries[entries.length - 1].contentRect;
+  if (box.width === stageWidth && box.height === stageHeight) return;
+  stageWidth = box.width;
+  stageHeight = box.height;
+  if (fitAsked) return;
+  fitAsked = true;
+  requestAnimationFrame(() => {
+    fitAsked = false;
+    fit();
+  });
+}
+if (typeof ResizeObserver === 'function') new ResizeObserver(stageResized).observe(stage);
 window.addEventListener('resize', fit);
