@@ -97,11 +97,6 @@ export function readKeys(text) {
   return batches && {batches, texts};
 }
 
-/** @param {Batch[]} batches */
-export function encode(batches) {
-  return batches.map((batch) => batch.map((event, n) => token(event, n > 0)).join('')).join('');
-}
-
 /**
  * The batches of the text, or null when it holds anything but keys, or more than kMaxKeys keys.
  * Given `texts`, the text of each key (its '~' with it) is added to it, as token() would give it

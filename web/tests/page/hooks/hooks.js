@@ -8,6 +8,7 @@ import * as keyText from '../../../page/key_text.js';
 import * as session from '../../../page/session.js';
 import * as touchKeys from '../../../page/touch_keys.js';
 import * as figures from './figures.js';
+import {encode} from './key_text_encode.js';
 
 figures.watch(page);
 Object.assign(page, {
@@ -16,4 +17,4 @@ Object.assign(page, {
   stats: figures.stats,
 });
 Object.defineProperty(page, 'touchKeys', {get: () => touchKeys.rowShown});
-Object.assign(window, {PageKeyText: keyText});
+Object.assign(window, {PageKeyText: {...keyText, encode}});
