@@ -26,6 +26,7 @@ const dialog = element('notebook', HTMLDialogElement);
 const openButton = element('notebook-open', HTMLButtonElement);
 const closeButton = element('notebook-close', HTMLButtonElement);
 const note = element('notebook-note', HTMLElement);
+const line = element('links', HTMLElement);  // the line under the grid: Share and the others
 const kept = element('notebook-kept', HTMLParagraphElement);
 const saveForm = element('notebook-save', HTMLFormElement);
 const nameBox = element('notebook-name', HTMLInputElement);
@@ -478,7 +479,7 @@ export function frameShown() {
   const now = session.setupShown ? headline.shown() : null;
   const differ = now === null || entries.kValueNames.some((f) => now[f] !== entry.values[f]);
   if (!differ) {
-    note.textContent = `Opened ${quoted(entry.name)}.`;
+    showOpened(`Opened ${quoted(entry.name)}.`);
     return;
   }
   const listed = (/** @type {Headline} */ values) => entries.kValueNames
@@ -488,6 +489,21 @@ export function frameShown() {
                      (now ? listed(now) : 'its keys no longer end at the main screen') +
                      '. The program has changed since it was saved (a rule of a new version); ' +
                      'the screen is what this version gives for its keys.');
+}
+
+/**
+ * The line under an upright phone's grid has no room left for the note: there it takes a line of
+ * its own above that line, from the large print's room, so that the grid and its keys stay where
+ * they are. Under the grid held sideways, it stays in that line, which wraps there.
+ * @param {string} text
+ */
+function showOpened(text) {
+  if (line.classList.contains('under-grid')) {
+    if (note.parentElement !== line) openButton.before(note);
+  } else if (note.parentElement === line) {
+    line.before(note);
+  }
+  note.textContent = text;
 }
 
 openButton.addEventListener('click', open);

@@ -642,3 +642,44 @@ def on_a_phone_the_notebook_is_large_and_the_grid_whole(page):
         b.navigate("about:blank")
         server.stop()
     assert not problems, "\n  ".join([f"{page.engine}:"] + problems)
+
+
+# Where the grid, its keys and the reopened entry's note are, and whether the note is cut.
+MEASURE_OPENED_NOTE = """(() => {
+    const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom].map(Math.round);
+    };
+    const note = document.getElementById('notebook-note');
+    return {screen: box('screen'), touch: box('touch'), note: box('notebook-note'),
+            line: box('links'), text: note.textContent, window: window.innerWidth,
+            cut: note.scrollWidth > note.clientWidth + 1 || note.scrollHeight > note.clientHeight + 1};
+})()"""
+
+
+@test(engines=("chromium",), why="phone emulation")
+def a_reopened_entrys_note_is_read_whole_on_an_upright_phone(page):
+    """The line under an upright phone's grid has no room for "Opened “name”.": it takes a line
+    of its own, whole, between the keys and that line, and the grid and its keys stay where a
+    racer typing the entry's keys has them."""
+    b = page.browser
+    try:
+        for width, height in ((320, 568), (360, 640), (390, 844), (430, 932)):
+            on_a_phone(b, width, height)
+            page.load()
+            page.type(DRY[1])
+            typed = b.evaluate(MEASURE_OPENED_NOTE)
+            clear_notebook(page)
+            save_as(page, DRY[0])
+            reopen(page, DRY[0])
+            shown = b.evaluate(MEASURE_OPENED_NOTE)
+            where = f"{width} x {height}: {shown}"
+            assert shown["text"] == f"Opened “{DRY[0]}”.", where
+            assert not shown["cut"], where
+            assert 0 <= shown["note"][0] and shown["note"][2] <= width, where
+            assert shown["touch"][3] <= shown["note"][1] and shown["note"][3] <= shown["line"][1], \
+                where
+            assert (shown["screen"], shown["touch"]) == (typed["screen"], typed["touch"]), \
+                f"{where}, typed: {typed}"
+    finally:
+        off_the_phone(b)
