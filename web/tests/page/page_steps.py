@@ -1,7 +1,12 @@
 """Steps of the page tests beyond loading and typing, in any engine: a reload as the racer's
-browser does it, a new visit, "Start afresh", a paste, a scripted keyboard event."""
+browser does it, a new visit, "Start afresh", a paste, a scripted keyboard event, a copy of the
+site that a test may change, and a new version of it put up."""
+import contextlib
 import json
+import shutil
+import tempfile
 import time
+from pathlib import Path
 
 from browser import load, wait_until_idle
 
@@ -60,3 +65,23 @@ def key_event(browser, init):
         Object.assign({{bubbles: true, cancelable: true}}, {json.dumps(init)})))""")
     wait_until_idle(browser)
     return taken
+
+
+@contextlib.contextmanager
+def site_copy(page, prefix="sprocket-site-"):
+    """A copy of the site in a folder of its own, removed afterwards: served, opened as a file or
+    changed as a new release would change it."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
+        site = Path(folder) / "web"
+        shutil.copytree(page.site, site)
+        yield site
+
+
+# True once the browser keeps the new version's cache alone.
+NEW_VERSION_CACHED = "caches.keys().then(k => k.length === 1 && k[0].includes('-new'))"
+
+
+def put_up_new_version(site):
+    """Gives the site's service worker another version, as a new release does."""
+    worker = site / "sw.js"
+    worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'new"))

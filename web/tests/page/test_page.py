@@ -8,15 +8,14 @@ Usage: test_page.py --engine chromium|firefox|webkit --site BUILD/web --program 
                     --screenshots DIR [TEST...]
 """
 import json
-import shutil
 import sys
-import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import PAGE_ROWS, load, wait_for_worker, wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, main, test  # noqa: E402
-from page_steps import reload  # noqa: E402
+from page_steps import NEW_VERSION_CACHED, put_up_new_version  # noqa: E402
+from page_steps import reload, site_copy  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
 ALL_FIVE = "i{Enter}150{Enter}212000{Enter}333.5{Enter}410{Enter}580{Enter}"
@@ -262,9 +261,7 @@ def works_offline_after_one_visit(page):
 @test
 def a_new_version_replaces_the_old_one(page):
     b = page.browser
-    with tempfile.TemporaryDirectory(prefix="sprocket-site-") as folder:
-        site = Path(folder) / "web"
-        shutil.copytree(page.site, site)
+    with site_copy(page) as site:
         server = page.serve(site)
         try:
             load(b, server.url)
@@ -272,13 +269,11 @@ def a_new_version_replaces_the_old_one(page):
             # A new version goes up: another page title and another worker.
             index = site / "index.html"
             index.write_text(index.read_text().replace("<title>SPROCKETMATIC", "<title>NEW"))
-            worker = site / "sw.js"
-            worker.write_text(worker.read_text().replace("const VERSION = '", "const VERSION = 'new"))
+            put_up_new_version(site)
             b.reload()  # this visit still shows the old version, and fetches the new
             wait_until_idle(b)
             assert b.evaluate("document.title") == "SPROCKETMATIC", "replaced too early"
-            b.wait_for("caches.keys().then(k => k.length === 1 && k[0].includes('-new'))",
-                       what="the new version's cache alone")
+            b.wait_for(NEW_VERSION_CACHED, what="the new version's cache alone")
             b.reload()
             wait_until_idle(b)
             assert b.evaluate("document.title") == "NEW", "the old version is still shown"

@@ -9,9 +9,7 @@ import csv
 import io
 import json
 import re
-import shutil
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -19,7 +17,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import key_press, load, native_final_screen, parse_keys  # noqa: E402
 from browser import wait_for_worker, wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
-from page_steps import reload  # noqa: E402
+from page_steps import NEW_VERSION_CACHED, put_up_new_version  # noqa: E402
+from page_steps import reload, site_copy  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone  # noqa: E402
 from test_fit import FRAME_HOST, IDLE  # noqa: E402
 from test_page_keeping import FULL, REFUSED  # noqa: E402 - storage made unusable
@@ -454,9 +453,7 @@ def a_changed_rule_is_said_on_reopening(page):
 @test
 def the_notebook_outlasts_a_new_version_and_the_network(page):
     b = page.browser
-    with tempfile.TemporaryDirectory(prefix="sprocket-site-") as folder:
-        site = Path(folder) / "web"
-        shutil.copytree(page.site, site)
+    with site_copy(page) as site:
         server = page.serve(site)
         serving = True
         try:
@@ -466,12 +463,9 @@ def the_notebook_outlasts_a_new_version_and_the_network(page):
             restart_at_unit_question(page)
             page.type(DRY[1])
             save_as(page, DRY[0])
-            worker = site / "sw.js"
-            worker.write_text(worker.read_text().replace("const VERSION = '",
-                                                         "const VERSION = 'new"))
+            put_up_new_version(site)
             reload(b)
-            b.wait_for("caches.keys().then(k => k.length === 1 && k[0].includes('-new'))",
-                       what="the new version's cache alone")
+            b.wait_for(NEW_VERSION_CACHED, what="the new version's cache alone")
             server.stop()
             serving = False
             reload(b)  # the new version, from its cache, with the network gone
@@ -490,9 +484,7 @@ def the_notebook_outlasts_a_new_version_and_the_network(page):
 @test
 def opened_as_a_file_it_keeps_or_says_it_cannot(page):
     b = page.browser
-    with tempfile.TemporaryDirectory(prefix="sprocket-file-") as folder:
-        site = Path(folder) / "web"
-        shutil.copytree(page.site, site)
+    with site_copy(page, "sprocket-file-") as site:
         load(b, (site / "index.html").as_uri())
         b.evaluate(f"localStorage.removeItem('{STORAGE_KEY}'), true")
         restart_at_unit_question(page)
