@@ -4,6 +4,7 @@
 #include "app/menu_keys.h"
 #include "app/version.h"
 #include "platform/program_name.h"
+#include "text/printable_text.h"
 
 namespace {
 
@@ -31,9 +32,13 @@ std::string MenuKeysHelp() {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
-  for (std::string_view argument : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
     const CommandLineAction action = ActionOf(argument);
-    if (action == CommandLineAction::Refuse) return {action, std::string(argument)};
+    if (action == CommandLineAction::Refuse) {
+      const bool word = !argument.empty() && argument.front() != '-';
+      return {i == 0 && word ? CommandLineAction::RefuseSubcommand : action, std::string(argument)};
+    }
     if (line.action == CommandLineAction::Run) line.action = action;
   }
   return line;
@@ -63,7 +68,10 @@ The manual: man sprocketmatic
 
 std::string VersionText() { return std::string(kProgramName) + " " + std::string(kVersion) + "\n"; }
 
-std::string RefusalText(std::string_view argument) {
+std::string RefusalText(const CommandLine& refused) {
   const std::string name(kProgramName);
-  return name + ": unknown argument '" + std::string(argument) + "'\nTry '" + name + " --help'.\n";
+  const char* what =
+      refused.action == CommandLineAction::RefuseSubcommand ? "subcommand" : "argument";
+  return name + ": unknown " + what + " '" + PrintableText(refused.refused) + "'\nTry '" + name +
+         " --help'.\n";
 }

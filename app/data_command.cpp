@@ -236,7 +236,11 @@ bool IsDataCommand(std::string_view argument) { return DataCommandNamed(argument
 DataOutcome RunDataCommand(std::span<const std::string_view> arguments) {
   const std::optional<DataCommand> command =
       arguments.empty() ? std::nullopt : DataCommandNamed(arguments.front());
-  if (!command) return {kUsageStatus, "", RefusalText(arguments.empty() ? "" : arguments.front())};
+  // Not one of them (main runs only a subcommand it knows): refused as the top level refuses it.
+  if (!command) {
+    return {kUsageStatus, "",
+            RefusalText(ParseCommandLine(arguments.first(arguments.empty() ? 0 : 1)))};
+  }
   const ParsedRequest parsed = ParseDataRequest(*command, arguments.subspan(1));
   if (!parsed.request) {
     const std::string name(kProgramName);

@@ -17,7 +17,6 @@
 #include "platform/program_name.h"
 #include "platform/terminal/terminal_or_stream.h"
 #include "screens/program.h"
-#include "text/printable_text.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ int PrintOnStandardOutput(const std::string& text, const char* what) {
 }
 
 // The refusal: where standard error cannot take it either, there is no one left to tell.
-int Refuse(const std::string& argument) {
-  std::fputs(RefusalText(argument).c_str(), stderr);
+int Refuse(const CommandLine& refused) {
+  std::fputs(RefusalText(refused).c_str(), stderr);
   std::fflush(stderr);
   return kUsageStatus;
 }
@@ -57,8 +56,8 @@ int main(int argc, char** argv) {
     case CommandLineAction::ShowVersion:
       return PrintOnStandardOutput(VersionText(), "the version");
     case CommandLineAction::Refuse:
-      // The argument may hold anything: shown as it is, it could drive the terminal.
-      return Refuse(PrintableText(line.refused));
+    case CommandLineAction::RefuseSubcommand:
+      return Refuse(line);
     case CommandLineAction::Run:
       break;
   }

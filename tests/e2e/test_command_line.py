@@ -33,12 +33,13 @@ def run(*arguments):
 
 
 class Options(unittest.TestCase):
-    def assert_refused(self, argument, shown):
-        """The argument is refused with status 2, shown as `shown`, and the terminal untouched."""
-        status, output, errors, drawn = run(argument)
+    def assert_refused(self, arguments, shown, what):
+        """The arguments are refused with status 2, the first one refused shown as `shown` as an
+        unknown `what`, and the terminal untouched."""
+        status, output, errors, drawn = run(*arguments)
         self.assertEqual(status, 2)
         self.assertEqual(output, "")
-        self.assertEqual(errors, f"sprocketmatic: unknown argument '{shown}'\n"
+        self.assertEqual(errors, f"sprocketmatic: unknown {what} '{shown}'\n"
                                  "Try 'sprocketmatic --help'.\n")
         self.assertEqual(drawn, b"")
 
@@ -54,9 +55,14 @@ class Options(unittest.TestCase):
                 self.assertEqual(drawn, b"")  # no curses start: the terminal is untouched
 
     def test_other_arguments_are_refused(self):
-        for argument in ("--bogus", "-v", "metric", ""):
-            with self.subTest(argument=argument):
-                self.assert_refused(argument, argument)
+        # A word first stands where a subcommand's name does; anywhere else it is an argument.
+        for arguments, shown, what in ((["--bogus"], "--bogus", "argument"),
+                                       (["-v"], "-v", "argument"), ([""], "", "argument"),
+                                       (["metric"], "metric", "subcommand"),
+                                       (["chart", "--help"], "chart", "subcommand"),
+                                       (["--help", "chart"], "chart", "argument")):
+            with self.subTest(arguments=arguments):
+                self.assert_refused(arguments, shown, what)
 
     def test_a_refused_argument_is_shown_in_a_safe_form(self):
         # An escape sequence would clear the user's screen; bytes that are not UTF-8 are not text.
@@ -67,7 +73,8 @@ class Options(unittest.TestCase):
                                 ("\u202eevil\u200b\ufeff".encode(), r"\u202eevil\u200b\ufeff"),
                                 ("\U000e0041".encode(), r"\U000e0041")):
             with self.subTest(argument=argument):
-                self.assert_refused(argument, shown)
+                self.assert_refused([argument], shown, "subcommand")
+                self.assert_refused(["--help", argument], shown, "argument")
 
     def test_help_and_version_that_cannot_be_written_are_not_success(self):
         # As for the final screen: a message on standard error and status 74.

@@ -421,7 +421,8 @@ class Refusals(unittest.TestCase):
     def test_an_unknown_subcommand_is_refused(self):
         status, output, errors = PROGRAM.run("chart", "--driver", "10")
         self.assertEqual((status, output), (2, ""))
-        self.assertEqual(errors, "sprocketmatic: unknown argument 'chart'\nTry 'sprocketmatic --help'.\n")
+        self.assertEqual(errors,
+                         "sprocketmatic: unknown subcommand 'chart'\nTry 'sprocketmatic --help'.\n")
 
     def test_output_that_cannot_be_written_is_status_74(self):
         with open("/dev/full", "w") as full:

@@ -28,8 +28,14 @@ TEST(CommandLine, OptionsAndRefusals) {
       {{""}, {Refuse, ""}},
       {{"-"}, {Refuse, "-"}},
       {{"--"}, {Refuse, "--"}},
-      {{"metric"}, {Refuse, "metric"}},
+      // A word where a subcommand's name stands is refused as an unknown subcommand; after
+      // an option it is an unknown argument, as an option is anywhere.
+      {{"metric"}, {RefuseSubcommand, "metric"}},
+      {{"chart", "--help"}, {RefuseSubcommand, "chart"}},
+      {{"Solve", "-x"}, {RefuseSubcommand, "Solve"}},
+      {{"-x", "chart"}, {Refuse, "-x"}},
       {{"--help", "x"}, {Refuse, "x"}},  // a refused argument wins wherever it stands
+      {{"--version", "solve"}, {Refuse, "solve"}},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(ParseCommandLine(test.arguments), test.expected)
@@ -39,8 +45,10 @@ TEST(CommandLine, OptionsAndRefusals) {
 
 TEST(CommandLine, TextsNameTheProgramAndFitTheTerminal) {
   EXPECT_EQ(VersionText(), "sprocketmatic " + std::string(kVersion) + "\n");
-  EXPECT_EQ(RefusalText("-x"),
+  EXPECT_EQ(RefusalText({CommandLineAction::Refuse, "-x"}),
             "sprocketmatic: unknown argument '-x'\nTry 'sprocketmatic --help'.\n");
+  EXPECT_EQ(RefusalText({CommandLineAction::RefuseSubcommand, "chart\x1b[2J"}),
+            "sprocketmatic: unknown subcommand 'chart\\e[2J'\nTry 'sprocketmatic --help'.\n");
   const std::string help = HelpText();
   for (std::string_view needle : {"Esc  Quit", "man sprocketmatic", "Stream mode", "mm, kph"}) {
     EXPECT_NE(help.find(needle), std::string::npos) << needle;
