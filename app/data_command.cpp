@@ -164,6 +164,28 @@ std::string Said(const DataRequest& request, const std::string& words) {
          "\n";
 }
 
+// Without a unit system a value in mph or kph, inches or mm has digits no one can read: the main
+// screen shows none of them, and the data leave them out as not given, with a note. Only the ratio
+// chart, which needs no unit system, gets this far without one. Empty when nothing is left out.
+std::string LeftOutWithoutUnits(KartSetup& setup) {
+  if (setup.UnitSystem != Units::Unset) return "";
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const QuantityInfo& quantity = kQuantities[i];
+    if (quantity.unit.SameInBoth() || setup.*quantity.field == 0) continue;
+    setup.*quantity.field = 0;
+    names.push_back(Spoken(quantity.name));
+  }
+  if (names.empty()) return "";
+  const bool one = names.size() == 1;
+  std::string words = names.front();
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    words += (i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return "note: " + words + (one ? " is" : " are") + " ignored: without --imperial or --metric " +
+         (one ? "its unit is" : "their units are") + " not known";
+}
+
 DataOutcome Run(const DataRequest& request) {
   const Answerability answerability = CanAnswer(RequestOf(request.command), request.setup);
   if (answerability.verdict != Verdict::Answerable) {
@@ -173,11 +195,15 @@ DataOutcome Run(const DataRequest& request) {
   }
   std::string notes;
   for (const std::string& note : request.notes) notes += Said(request, "note: " + note);
+  KartSetup given = request.setup;
+  if (const std::string leftOut = LeftOutWithoutUnits(given); !leftOut.empty()) {
+    notes += Said(request, leftOut);
+  }
 
-  Answer answer{request.setup, std::nullopt};
+  Answer answer{given, std::nullopt};
   UpdateDerived(answer.setup);
   if (answerability.calculateFirst) {
-    const Solution solution = SolveMissingValue(request.setup);
+    const Solution solution = SolveMissingValue(given);
     const Quantity missing = *answerability.calculateFirst;
     const std::string spoken = Spoken(NameOf(InputField(missing)).name);
     if (solution.status != SolveStatus::Solved) {

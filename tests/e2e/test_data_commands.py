@@ -158,6 +158,33 @@ class TablesEqualTheScreens(unittest.TestCase):
         self.assertEqual(document["setup"]["gear_ratio"],
                          {"value": 8.0, "unit": None, "source": "derived"})
 
+    def test_without_a_unit_system_values_in_units_are_ignored_with_a_note(self):
+        # A speed, a tire and a rollout without mph or kph, inches or mm would be digits no one
+        # can read (the main screen shows none): the chart is drawn as for the teeth alone, and
+        # those values are not given. The engine rpm is rpm in both systems, so it is kept.
+        teeth = ["--driver", "10", "--driven", "80"]
+        note = ("sprocketmatic ratio-chart: note: {} ignored: without --imperial or --metric {} "
+                "not known\n")
+        cases = [(["--speed", "3.25", "--rpm", "12000", "--tire", "33.5"],
+                  note.format("the top speed and the tire circumference are", "their units are")),
+                 (["--tire-diameter", "11"], note.format("the tire circumference is", "its unit is")),
+                 (["--speed", "48"], note.format("the top speed is", "its unit is")),
+                 (["--rpm", "12000"], "")]
+        for more, said in cases:
+            for form in ("text", "csv", "json"):
+                with self.subTest(more=more, form=form):
+                    status, output, errors = PROGRAM.run("ratio-chart", *teeth, *more,
+                                                         "--format", form)
+                    self.assertEqual((status, errors), (0, said))
+                    if form != "json":
+                        self.assertEqual(output, PROGRAM.data("ratio-chart", teeth, form))
+        document = Json().validate("ratio-chart", teeth + cases[0][0])
+        for name in ("top_speed", "tire_circumference", "rollout"):
+            self.assertEqual(document["setup"][name], {"value": None, "unit": None, "source": None})
+        self.assertEqual(document["setup"]["peak_rpm"],
+                         {"value": 12000, "unit": "rpm", "source": "given"})
+        self.assertEqual(document["rows"],
+                         json.loads(PROGRAM.data("ratio-chart", teeth, "json"))["rows"])
 
 class TableSizes(unittest.TestCase):
     def test_the_speed_tables_size_is_the_screens_by_default(self):
