@@ -124,17 +124,22 @@ DataDocument DocumentOf(std::string_view command, const Answer& answer) {
   return document;
 }
 
+// How the table's column and row headings are written: the digits of the screen's.
+HeadingDigits HeadingsOf(TableDigits fields) {
+  return {[fields](Single value) { return FieldDigits(value, FieldOf(fields.column)); },
+          [fields](Single value) { return FieldDigits(value, FieldOf(fields.row)); }};
+}
+
 // The table's digits: the screen's headings and cells, the speed table's cells times ten (the
 // screen's whole tens of rpm written out as rpm, so nothing is rounded anew).
 DataTable TableOf(const GearTable& table, TableDigits fields, DataAxis column, DataAxis row,
                   DataAxis cell, bool timesTen) {
   DataTable data{std::move(column), std::move(row), std::move(cell), {}, {}};
-  for (Single heading : table.columns) {
-    data.columns.push_back(FieldDigits(heading, FieldOf(fields.column)));
-  }
+  const HeadingDigits headings = HeadingsOf(fields);
+  for (Single heading : table.columns) data.columns.push_back(headings.column(heading));
   for (const TableRow& tableRow : table.rows) {
     DataTable::Row& out = data.rows.emplace_back();
-    out.heading = FieldDigits(tableRow.teeth, FieldOf(fields.row));
+    out.heading = headings.row(tableRow.teeth);
     for (const TableCell& value : tableRow.cells) {
       std::string digits = value ? FieldDigits(*value, FieldOf(fields.cell)) : "";
       if (timesTen && !digits.empty() && digits != "0") digits += "0";
@@ -236,20 +241,25 @@ DataOutcome Run(const DataRequest& request) {
     std::optional<GearTable> table =
         speedTable ? SpeedTable(answer.setup, size) : RatioChart(answer.setup, size);
     if (!table) return {kUsageStatus, "", notes + Said(request, "no table")};
-    const LeftOut leftOut = KeepPossible(*table);
-    if (leftOut.rows > 0) {
-      notes +=
-          Said(request, "note: " + std::to_string(leftOut.rows) + " rows below 1 tooth left out");
-    }
-    if (leftOut.columns > 0) {
-      notes += Said(request, "note: " + std::to_string(leftOut.columns) +
-                                 (speedTable ? " columns of 0 speed or less left out"
-                                             : " columns below 1 tooth left out"));
+    const TableDigits fields = speedTable ? kSpeedTableDigits : kRatioChartDigits;
+    const LeftOut leftOut = KeepPossible(*table, HeadingsOf(fields));
+    const auto note = [&](int count, std::string_view what, std::string_view why) {
+      if (count == 0) return;
+      notes += Said(request, "note: " + std::to_string(count) + " " + std::string(what) +
+                                 (count == 1 ? "" : "s") + " " + std::string(why) + " left out");
+    };
+    note(leftOut.rows, "row", "below 1 tooth");
+    note(leftOut.columns, "column", speedTable ? "of 0 speed or less" : "below 1 tooth");
+    note(leftOut.repeatedRows, "row", "too large to tell from the one before");
+    note(leftOut.repeatedColumns, "column", "too large to tell from the one before");
+    if (table->rows.empty() || table->columns.empty()) {
+      return {kUnsolvableStatus, "",
+              notes + Said(request, "nothing is left of the table: check the values given")};
     }
     const std::string speedUnit(UnitOf(NameOf(&KartSetup::TopSpeed), answer.setup.UnitSystem));
-    document.table = speedTable ? TableOf(*table, kSpeedTableDigits, {"kart_speed", speedUnit},
+    document.table = speedTable ? TableOf(*table, fields, {"kart_speed", speedUnit},
                                           {"driven_teeth", "teeth"}, {"engine_rpm", "rpm"}, true)
-                                : TableOf(*table, kRatioChartDigits, {"driven_teeth", "teeth"},
+                                : TableOf(*table, fields, {"driven_teeth", "teeth"},
                                           {"driver_teeth", "teeth"}, {"gear_ratio", ""}, false);
   }
   return {0, Printed(document, request), notes};

@@ -3,11 +3,59 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 bool IsTeeth(Quantity quantity) {
   return quantity == Quantity::DriverTeeth || quantity == Quantity::DrivenTeeth;
+}
+
+// Whether a heading in plain digits is 0 or less ("0", "-0", "-2").
+bool WrittenAsZeroOrLess(std::string_view digits) {
+  return digits.starts_with('-') || digits.find_first_of("123456789") == std::string_view::npos;
+}
+
+// Which headings are kept: those written above 0, and not as the one kept before them (the
+// headings rise, so a heading written twice stands next to its twin).
+struct Kept {
+  std::vector<bool> keep;
+  int zeroOrLess = 0;
+  int repeated = 0;
+};
+
+Kept KeptOf(const std::vector<Single>& values, const std::function<std::string(Single)>& written) {
+  Kept kept;
+  std::optional<std::string> before;
+  for (Single value : values) {
+    std::string digits = written(value);
+    const bool zeroOrLess = WrittenAsZeroOrLess(digits);
+    const bool repeated = !zeroOrLess && digits == before;
+    kept.zeroOrLess += zeroOrLess ? 1 : 0;
+    kept.repeated += repeated ? 1 : 0;
+    kept.keep.push_back(!zeroOrLess && !repeated);
+    if (kept.keep.back()) before = std::move(digits);
+  }
+  return kept;
+}
+
+// Where the entry at `index` stands among those kept: itself, or the kept one before it that it
+// repeats.
+std::size_t KeptIndex(const std::vector<bool>& keep, std::size_t index) {
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k <= index && k < keep.size(); ++k) kept += keep[k] ? 1 : 0;
+  return kept > 0 ? kept - 1 : 0;
+}
+
+// The entries kept; an entry beyond the headings (a row's cells) is kept.
+template <typename Entry>
+std::vector<Entry> KeptEntries(const std::vector<Entry>& entries, const std::vector<bool>& keep) {
+  std::vector<Entry> kept;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (k >= keep.size() || keep[k]) kept.push_back(entries[k]);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -54,25 +102,15 @@ bool IsPossible(Quantity quantity, Single value) {
   return value > 0;
 }
 
-LeftOut KeepPossible(GearTable& table) {
-  LeftOut leftOut;
-  std::vector<bool> keep;
-  for (Single column : table.columns) keep.push_back(column > 0);
-  leftOut.columns = static_cast<int>(std::count(keep.begin(), keep.end(), false));
-  const auto kept = [&](const auto& values) {
-    std::remove_cvref_t<decltype(values)> result;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-      if (k >= keep.size() || keep[k]) result.push_back(values[k]);
-    }
-    return result;
-  };
-  table.columns = kept(table.columns);
-  const std::size_t rows = table.rows.size();
-  std::erase_if(table.rows, [](const TableRow& row) { return row.teeth <= 0; });
-  leftOut.rows = static_cast<int>(rows - table.rows.size());
-  // What is left out lies below the current sprocket and speed, which are possible.
-  table.currentRow -= static_cast<std::size_t>(leftOut.rows);
-  table.currentColumn -= static_cast<std::size_t>(leftOut.columns);
-  for (TableRow& row : table.rows) row.cells = kept(row.cells);
-  return leftOut;
+LeftOut KeepPossible(GearTable& table, const HeadingDigits& written) {
+  std::vector<Single> teeth;
+  for (const TableRow& row : table.rows) teeth.push_back(row.teeth);
+  const Kept columns = KeptOf(table.columns, written.column);
+  const Kept rows = KeptOf(teeth, written.row);
+  table.currentColumn = KeptIndex(columns.keep, table.currentColumn);
+  table.currentRow = KeptIndex(rows.keep, table.currentRow);
+  table.columns = KeptEntries(table.columns, columns.keep);
+  table.rows = KeptEntries(table.rows, rows.keep);
+  for (TableRow& row : table.rows) row.cells = KeptEntries(row.cells, columns.keep);
+  return {rows.zeroOrLess, columns.zeroOrLess, rows.repeated, columns.repeated};
 }

@@ -3,7 +3,9 @@
 // rule for whoever asks; the screens keep their own guards and accept what they always have.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gearing/gearing.h"
@@ -36,10 +38,23 @@ Answerability CanAnswer(Request request, const KartSetup& setup);
 // teeth a whole number of at least 1.
 bool IsPossible(Quantity quantity, Single value);
 
-// Leaves out the rows and columns whose sprocket or kart speed is 0 or less, which no kart has
-// (teeth are whole numbers, so the least left is 1 tooth); says how many went.
-struct LeftOut {
-  int rows = 0;
-  int columns = 0;
+// How a table's headings are written out: the digits of a column's value (a kart speed or driven
+// teeth) and of a row's teeth, in plain digits ("12", "-0"). The gearing rules know values, not
+// the digits their readers see.
+struct HeadingDigits {
+  std::function<std::string(Single)> column;
+  std::function<std::string(Single)> row;
 };
-LeftOut KeepPossible(GearTable& table);
+
+// Leaves out the rows and columns no kart has, or that a reader could not tell apart, judged by
+// their headings as written: a heading written as 0 or less (a sprocket below 1 tooth, a kart speed
+// of 0 or less, 0.4 mph written as 0), or written as the heading before it (values so large that
+// the next one is the same number). Says how many went, of each kind; keeps the current row and
+// column on the setup's own (or the one it could not be told from).
+struct LeftOut {
+  int rows = 0;  // written as 0 or less
+  int columns = 0;
+  int repeatedRows = 0;  // written as the one before
+  int repeatedColumns = 0;
+};
+LeftOut KeepPossible(GearTable& table, const HeadingDigits& written);

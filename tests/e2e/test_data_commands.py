@@ -234,6 +234,38 @@ class TableSizes(unittest.TestCase):
         self.assertIn("note: 5 columns of 0 speed or less left out", errors)
         self.assertIn("note: 2 rows below 1 tooth left out", errors)
 
+    def test_headings_written_as_0_or_as_the_one_before_are_left_out(self):
+        # The rule holds for the digits written: 0.4 mph is headed 0; past the float's precision
+        # the next speed (3E38 + 2) or sprocket (1E8 + 1) is the same number and would head a
+        # second column of the same name, which a spreadsheet refuses.
+        setup = ["--rpm", "12000", "--tire", "33.5", "--driver", "10"]
+        zero = "note: {} columns of 0 speed or less left out\n"
+        twice = "note: 3 columns too large to tell from the one before left out\n"
+        cases = [(["speed-table", "--imperial", "--speed", "0.4", *setup, "--driven", "80",
+                   "--columns", "5"], ["2"], ["79", "80", "81"], zero.format(4)),
+                 (["speed-table", "--imperial", "--speed", "3E38", *setup, "--driven", "80",
+                   "--columns", "4"], ["300000000549775600000000000000000000000"],
+                  ["79", "80", "81"], twice),
+                 (["ratio-chart", "--driver", "10", "--driven", "1E8", "--columns", "4"],
+                  ["100000000"], ["9", "10", "11"], twice)]
+        for arguments, columns, rows, said in cases:
+            with self.subTest(arguments=arguments):
+                status, output, errors = PROGRAM.run(*arguments, "--rows", "3", "--format", "csv")
+                self.assertEqual(status, 0, errors)
+                self.assertEqual(errors, f"sprocketmatic {arguments[0]}: " + said)
+                table = [line.split(",") for line in output.splitlines()]
+                self.assertEqual(column_values(table[0]), columns)
+                self.assertEqual([row[0] for row in table[1:]], rows)
+                document = Json().validate(arguments[0], [*arguments[1:], "--rows", "3"])
+                self.assertEqual([str(c) for c in document["columns"]], columns)
+        # Nothing left at all: no table is written, and that is not success.
+        status, output, errors = PROGRAM.run("speed-table", "--imperial", "--speed", "0.4", *setup,
+                                             "--driven", "80", "--columns", "3", "--format", "csv")
+        self.assertEqual((status, output), (1, ""))
+        self.assertEqual(errors, "sprocketmatic speed-table: " + zero.format(3) +
+                         "sprocketmatic speed-table: nothing is left of the table: check the values "
+                         "given\n")
+
 
 class SolveEqualsTheMainScreen(unittest.TestCase):
     def test_each_missing_value_in_both_systems(self):

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -149,12 +153,21 @@ TEST(IsPossible, SpeedsAboveZeroAndWholeTeethFromOne) {
   EXPECT_FALSE(IsPossible(DrivenTeeth, 0));
 }
 
+// Headings written as a table's are, whole numbers rounded halves away from zero ("-0" for -0.4).
+std::string Whole(Single value) {
+  std::array<char, 64> digits{};
+  std::snprintf(digits.data(), digits.size(), "%.0f", std::round(static_cast<double>(value)));
+  return digits.data();
+}
+
+HeadingDigits WholeNumbers() { return {Whole, Whole}; }
+
 TEST(KeepPossible, LeavesOutRowsAndColumnsOfZeroOrLess) {
   GearTable table{{-2, 0, 2, 4}, {}, 3, 2};
   for (Single teeth : {-1.0f, 0.0f, 1.0f, 2.0f}) {
     table.rows.push_back({teeth, {TableCell{1}, TableCell{2}, TableCell{3}, std::nullopt}});
   }
-  const LeftOut leftOut = KeepPossible(table);
+  const LeftOut leftOut = KeepPossible(table, WholeNumbers());
   EXPECT_EQ(leftOut.rows, 2);
   EXPECT_EQ(leftOut.columns, 2);
   EXPECT_EQ(table.columns, (std::vector<Single>{2, 4}));
@@ -163,6 +176,55 @@ TEST(KeepPossible, LeavesOutRowsAndColumnsOfZeroOrLess) {
   EXPECT_EQ(table.rows[1].cells, (std::vector<TableCell>{TableCell{3}, std::nullopt}));
   EXPECT_EQ(table.currentRow, 1u);  // still the row of 2 teeth and the column of 2
   EXPECT_EQ(table.currentColumn, 0u);
+}
+
+TEST(KeepPossible, JudgesHeadingsAsWrittenAndLeavesOutOnesWrittenTwice) {
+  constexpr Single kHuge = 3E38f;  // 2 more or less is the same number
+  const struct {
+    const char* name;
+    std::vector<Single> headings;
+    std::size_t current;
+    std::vector<Single> kept;
+    int zeroOrLess;
+    int repeated;
+    std::size_t keptCurrent;
+  } cases[] = {
+      {"0.4 is written 0", {-1.6f, 0.4f, 2.4f}, 1, {2.4f}, 2, 0, 0},
+      {"0.5 is written 1", {0.5f, 2.5f}, 0, {0.5f, 2.5f}, 0, 0, 0},
+      {"-0.4 is written -0", {-0.4f, 1.6f}, 1, {1.6f}, 1, 0, 0},
+      {"past the precision", {kHuge, kHuge, kHuge, kHuge}, 3, {kHuge}, 0, 3, 0},
+      {"one more tooth is the same number",
+       {1E8f, 1E8f + 1, 1E8f + 8},
+       1,
+       {1E8f, 1E8f + 8},
+       0,
+       1,
+       0},
+      {"the current one after its twin", {1, 2, 2, 3}, 2, {1, 2, 3}, 0, 1, 1},
+      {"both kinds", {-1, 0.2f, 1, 1, 2}, 4, {1, 2}, 2, 1, 1},
+  };
+  for (const auto& test : cases) {
+    // As the columns of one row, each cell its column's heading, then as rows of one column.
+    GearTable columns{test.headings, {{1, {}}}, 0, test.current};
+    for (Single heading : test.headings) columns.rows[0].cells.emplace_back(heading);
+    const LeftOut byColumn = KeepPossible(columns, WholeNumbers());
+    EXPECT_EQ(columns.columns, test.kept) << test.name;
+    EXPECT_EQ(columns.rows[0].cells, std::vector<TableCell>(test.kept.begin(), test.kept.end()))
+        << test.name;
+    EXPECT_EQ(byColumn.columns, test.zeroOrLess) << test.name;
+    EXPECT_EQ(byColumn.repeatedColumns, test.repeated) << test.name;
+    EXPECT_EQ(columns.currentColumn, test.keptCurrent) << test.name;
+
+    GearTable rows{{1}, {}, test.current, 0};
+    for (Single heading : test.headings) rows.rows.push_back({heading, {TableCell{heading}}});
+    const LeftOut byRow = KeepPossible(rows, WholeNumbers());
+    std::vector<Single> teeth;
+    for (const TableRow& row : rows.rows) teeth.push_back(row.teeth);
+    EXPECT_EQ(teeth, test.kept) << test.name;
+    EXPECT_EQ(byRow.rows, test.zeroOrLess) << test.name;
+    EXPECT_EQ(byRow.repeatedRows, test.repeated) << test.name;
+    EXPECT_EQ(rows.currentRow, test.keptCurrent) << test.name;
+  }
 }
 
 }  // namespace
