@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 enum class PlaceKind : std::uint8_t {
-  Value,          // a status value with its name, its "=" and its unit
+  Value,          // a status value with its label, its "=" and its unit; named (name)
   Field,          // the field of the Value before it: the value's own digits
   Title,          // a heading: of the unit question, of a table
   RowsTitle,      // what a table's rows are ("GEAR", "Driver")
@@ -30,6 +31,10 @@ struct ScreenPlace {
   int tableRow = 0;  // of a table's heading or cell, from 0
   int tableColumn = 0;
   bool current = false;  // the heading of the row or column of the setup's own values
+  // Of a Value: which quantity it holds, by the name the data give it ("top_speed"), so that a
+  // reader picks a value by its name and not by where the screen happens to show it. The text
+  // lives as long as the program (a literal of the caller's table).
+  std::string_view name;
   friend bool operator==(const ScreenPlace&, const ScreenPlace&) = default;
 };
 

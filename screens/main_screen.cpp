@@ -47,10 +47,11 @@ std::string ValueTemplate(const StatusValue& value, Units units) {
   return text;
 }
 
-// One value, a place of the screen with its field inside; gives the template's length.
+// One value, a place of the screen named by its quantity with its field inside; gives the
+// template's length.
 std::size_t PrintValue(Console& console, const StatusValue& value, const KartSetup& setup) {
   const std::string text = ValueTemplate(value, setup.UnitSystem);
-  console.BeginPlace({.kind = PlaceKind::Value});
+  console.BeginPlace({.kind = PlaceKind::Value, .name = QuantityOf(value.field).name});
   TemplateFormatter formatter(console);
   formatter.BeginTemplate(text);
   formatter.MarkNextField({.kind = PlaceKind::Field});

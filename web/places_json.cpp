@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/json_string.h"
+
 namespace {
 
 std::string_view KindName(PlaceKind kind) {
@@ -58,6 +60,7 @@ std::string PlacesJson(const ScreenPlaces& places) {
     AppendNumber(out, "row", place.row);
     AppendNumber(out, "column", place.column);
     AppendNumber(out, "length", place.length);
+    if (place.kind == PlaceKind::Value) out.append(",\"name\":").append(JsonString(place.name));
     if (InTable(place.kind)) {
       AppendNumber(out, "tableRow", place.tableRow);
       AppendNumber(out, "tableColumn", place.tableColumn);

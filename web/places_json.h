@@ -6,6 +6,7 @@
 
 #include "console/screen_places.h"
 
-// [{"kind", "row", "column", "length"}, ...] in the order they were marked; a table's headings
-// and cells add "tableRow", "tableColumn" (from 0) and "current".
+// [{"kind", "row", "column", "length"}, ...] in the order they were marked; a value adds the
+// "name" of the quantity it holds, a table's headings and cells "tableRow", "tableColumn" (from
+// 0) and "current".
 std::string PlacesJson(const ScreenPlaces& places);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -110,6 +111,51 @@ TEST(ScreenPlaces, EachScreenMarksWhatTheRacerReads) {
       EXPECT_EQ(PlaceTexts(s.Screen(), kind), texts)
           << test.name << ", places of kind " << static_cast<int>(kind);
     }
+  }
+}
+
+struct NamedValuesCase {
+  const char* name;
+  std::string keys;
+  std::vector<std::pair<std::string, std::string>> values;  // each value's name and its text
+};
+
+// Each value says which quantity it holds, whatever its unit system and however wide its digits;
+// no other place carries a name.
+TEST(ScreenPlaces, EachValueIsNamedByTheQuantityItHolds) {
+  const NamedValuesCase cases[] = {
+      {"the worked example, imperial",
+       kWorked,
+       {{"top_speed", "TOP KART SPEED =  48 mph"},
+        {"peak_rpm", "PEAK ENGINE RPM = 12000 rpm"},
+        {"tire_circumference", "TIRE CIRCUMFERENCE = 33.50 inches"},
+        {"driver_teeth", "DRIVER = 10 teeth"},
+        {"driven_teeth", "DRIVEN =  80 teeth"},
+        {"gear_ratio", "GEAR RATIO = 8.00"},
+        {"rollout", "ROLLOUT =  4.19 in/rev"}}},
+      {"metric, a widened value pushing the line on",
+       "m\r21234567\r3860\r",
+       {{"top_speed", "TOP KART SPEED =   0 kph"},
+        {"peak_rpm", "PEAK ENGINE RPM = %1234567 rpm"},
+        {"tire_circumference", "TIRE CIRCUMFERENCE = 860.0 mm"},
+        {"driver_teeth", "DRIVER =  0 teeth"},
+        {"driven_teeth", "DRIVEN =   0 teeth"},
+        {"gear_ratio", "GEAR RATIO = 0.00"},
+        {"rollout", "ROLLOUT =    0 mm/rev"}}},
+  };
+  for (const NamedValuesCase& test : cases) {
+    Scenario s(Keys(test.keys));
+    s.Run();
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const ScreenPlace& place : s.Screen().places) {
+      if (place.kind == Value) {
+        values.emplace_back(place.name, PlaceText(s.Screen(), place));
+      } else {
+        EXPECT_EQ(place.name, "") << test.name << ", a place of kind "
+                                  << static_cast<int>(place.kind);
+      }
+    }
+    EXPECT_EQ(values, test.values) << test.name;
   }
 }
 

@@ -36,5 +36,6 @@ inline std::vector<std::string> PlaceTexts(const TextScreen& screen, PlaceKind k
 inline void PrintTo(const ScreenPlace& place, std::ostream* out) {
   *out << "{kind " << static_cast<int>(place.kind) << " at " << place.row << "," << place.column
        << " length " << place.length << " table " << place.tableRow << "," << place.tableColumn
-       << (place.current ? " current" : "") << "}";
+       << (place.current ? " current" : "") << (place.name.empty() ? "" : " named ") << place.name
+       << "}";
 }

@@ -161,9 +161,10 @@ struct WaitCase {
   WaitKind expected;
 };
 
-TEST(PlacesJson, EachPlaceWithItsCellsAndATablesPartsWithTheirRowAndColumn) {
+TEST(PlacesJson, EachPlaceWithItsCellsAValueItsNameAndATablesPartsTheirRowAndColumn) {
   const ScreenPlaces places = {
-      {.kind = PlaceKind::Value, .row = 4, .column = 3, .length = 24},
+      {.kind = PlaceKind::Value, .row = 4, .column = 3, .length = 24, .name = "top_speed"},
+      {.kind = PlaceKind::Field, .row = 4, .column = 19, .length = 3},
       {.kind = PlaceKind::Cell,
        .row = 13,
        .column = 8,
@@ -179,7 +180,8 @@ TEST(PlacesJson, EachPlaceWithItsCellsAndATablesPartsWithTheirRowAndColumn) {
       {.kind = PlaceKind::ColumnsTitle, .row = 11, .column = 27, .length = 14},
   };
   EXPECT_EQ(PlacesJson(places),
-            R"([{"kind":"value","row":4,"column":3,"length":24},)"
+            R"([{"kind":"value","row":4,"column":3,"length":24,"name":"top_speed"},)"
+            R"({"kind":"field","row":4,"column":19,"length":3},)"
             R"({"kind":"cell","row":13,"column":8,"length":4,"tableRow":0,"tableColumn":11,)"
             R"("current":false},)"
             R"({"kind":"row-heading","row":17,"column":2,"length":3,"tableRow":4,"tableColumn":0,)"
