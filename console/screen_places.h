@@ -1,7 +1,8 @@
-// The places of the screen: which cells hold a value, the question and the answer being typed, a
-// message, a page's text, a table's titles, headings and cells. The screens mark them where they
-// draw them; a platform that shows these parts apart from the grid (the page's large print and
-// its table) reads them from the model and never searches the screen's words for them.
+// The places of the screen: which cells hold a value (and which one), the question and the answer
+// being typed, a message, a page's text, a table's titles, headings and cells. The screens mark
+// them where they draw them; a platform that shows these parts apart from the grid (the page's
+// large print and its table) reads them from the model and never searches the screen's words for
+// them.
 #pragma once
 
 #include <cstdint>

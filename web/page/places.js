@@ -1,8 +1,8 @@
 // The places of the screen, as the program reported them with its last frame (web/places_json.cpp):
-// which cells hold a value and its field, the question, the answer, a message, a page's text, a
-// table's titles, headings and cells. What the page shows apart from the grid (the large print,
-// the notebook's values) reads the grid's own characters at them, and never searches the
-// screen's words.
+// which cells hold a value (named by the quantity it holds) and its field, the question, the
+// answer, a message, a page's text, a table's titles, headings and cells. What the page shows apart
+// from the grid (the large print, the notebook's values) reads the grid's own characters at them,
+// and never searches the screen's words.
 
 import * as grid from './grid.js';
 
@@ -10,10 +10,12 @@ const kColumns = 80;
 
 /**
  * A place: its kind ("value", "field", "question", "cell", ...), its first cell and how many
- * cells it holds in reading order; a table's headings and cells also have their row and column
- * in it and whether they are the setup's own.
- * @typedef {{kind: string, row: number, column: number, length: number, tableRow?: number,
- *            tableColumn?: number, current?: boolean}} Place
+ * cells it holds in reading order; a value also has the name of the quantity it holds
+ * ("top_speed", "peak_rpm", "tire_circumference", "driver_teeth", "driven_teeth", "gear_ratio",
+ * "rollout"); a table's headings and cells have their row and column in it and whether they are
+ * the setup's own.
+ * @typedef {{kind: string, row: number, column: number, length: number, name?: string,
+ *            tableRow?: number, tableColumn?: number, current?: boolean}} Place
  */
 
 /** @type {Place[]} */
@@ -30,6 +32,15 @@ export function show(json) {
  */
 export function ofKind(kind) {
   return shown.filter((place) => place.kind === kind);
+}
+
+/**
+ * The value place holding the quantity of that name, wherever the screen shows it.
+ * @param {string} name  "top_speed", "gear_ratio", ...
+ * @returns {Place | undefined}
+ */
+export function valueNamed(name) {
+  return shown.find((place) => place.kind === 'value' && place.name === name);
 }
 
 /** @returns {string[]} the rows' characters, row 1 to 25 */

@@ -240,6 +240,36 @@ def the_values_kept_are_the_grids_own_text(page):
     clear_notebook(page)
 
 
+# The program's places, kept as it reports them (window.lastPlaces), and the page's own reader of
+# them (window.placesShown), to hand it others.
+CATCH_PLACES = """(() => {
+    const shown = SprocketPage.places;
+    window.placesShown = shown;
+    SprocketPage.places = (json) => { window.lastPlaces = json; shown(json); };
+    return true;
+})()"""
+
+
+@test
+def the_values_kept_are_found_by_the_quantity_they_hold(page):
+    """The values kept are the places the program names top speed, gear ratio and rollout,
+    wherever they come in the screen's places: the same places in the reverse order keep the
+    same values."""
+    page.load()
+    clear_notebook(page)
+    restart_at_unit_question(page)
+    page.browser.evaluate(CATCH_PLACES)
+    page.type(WORKED_EXAMPLE)
+    page.browser.evaluate(
+        "window.placesShown(JSON.stringify(JSON.parse(window.lastPlaces).reverse())), true")
+    save_as(page, DRY[0])
+    open_notebook(page)
+    kept = [entry["values"] for entry in listed(page)]
+    close_notebook(page)
+    assert kept == [headline_of(page.program, WORKED_EXAMPLE)], kept
+    clear_notebook(page)
+
+
 @test
 def reopening_never_loses_the_setup_on_the_screen(page):
     save_both(page)
