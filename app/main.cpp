@@ -20,13 +20,14 @@
 
 namespace {
 
-// --help and --version: a text that cannot be written (a full device, a closed standard output)
-// is said on standard error and is not success, as for the final screen.
-int PrintOnStandardOutput(const std::string& text, const char* what) {
+// --help, --version and a subcommand's output: a text that cannot be written (a full device, a
+// closed standard output) is said on standard error and is not success, as for the final screen.
+// `speaker` begins the message: the program, or the program and its subcommand.
+int PrintOnStandardOutput(const std::string& text, const char* what, const std::string& speaker) {
   if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
   const int error = errno;
-  std::fprintf(stderr, "%s: %s could not be written to standard output: %s\n",
-               std::string(kProgramName).c_str(), what, std::strerror(error));
+  std::fprintf(stderr, "%s: %s could not be written to standard output: %s\n", speaker.c_str(),
+               what, std::strerror(error));
   return kStandardStreamFailedStatus;
 }
 
@@ -46,15 +47,18 @@ int main(int argc, char** argv) {
     const DataOutcome data = RunDataCommand(arguments);
     std::fputs(data.error.c_str(), stderr);
     if (data.output.empty()) return data.status;
-    return PrintOnStandardOutput(data.output, data.outputName) == 0 ? data.status
-                                                                    : kStandardStreamFailedStatus;
+    // Said by the subcommand, as its refusals and notes are.
+    const std::string speaker = std::string(kProgramName) + " " + std::string(arguments.front());
+    return PrintOnStandardOutput(data.output, data.outputName, speaker) == 0
+               ? data.status
+               : kStandardStreamFailedStatus;
   }
   const CommandLine line = ParseCommandLine(arguments);
   switch (line.action) {
     case CommandLineAction::ShowHelp:
-      return PrintOnStandardOutput(HelpText(), "the help");
+      return PrintOnStandardOutput(HelpText(), "the help", std::string(kProgramName));
     case CommandLineAction::ShowVersion:
-      return PrintOnStandardOutput(VersionText(), "the version");
+      return PrintOnStandardOutput(VersionText(), "the version", std::string(kProgramName));
     case CommandLineAction::Refuse:
     case CommandLineAction::RefuseSubcommand:
       return Refuse(line);

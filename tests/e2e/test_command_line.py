@@ -78,9 +78,12 @@ class Options(unittest.TestCase):
 
     def test_help_and_version_that_cannot_be_written_are_not_success(self):
         # As for the final screen: a message on standard error and status 74.
-        for option, what in (("--help", "the help"), ("--version", "the version"),
-                             ("solve --help", "the help"),
-                             ("ratio-chart --driver 10 --driven 80", "the data")):
+        # A subcommand's message is the subcommand's, as its refusals and notes are.
+        for option, what in (("--help", "sprocketmatic: the help"),
+                             ("--version", "sprocketmatic: the version"),
+                             ("solve --help", "sprocketmatic solve: the help"),
+                             ("ratio-chart --driver 10 --driven 80",
+                              "sprocketmatic ratio-chart: the data")):
             for where, redirection, reason in (("a full device", ">/dev/full",
                                                 "No space left on device"),
                                                ("a closed standard output", ">&-",
@@ -90,7 +93,7 @@ class Options(unittest.TestCase):
                                            PROGRAM], stdin=subprocess.DEVNULL,
                                           stderr=subprocess.PIPE, text=True, timeout=10)
                     self.assertEqual(done.returncode, 74)
-                    self.assertEqual(done.stderr, f"sprocketmatic: {what} could not be written "
+                    self.assertEqual(done.stderr, f"{what} could not be written "
                                                   f"to standard output: {reason}\n")
 
     def test_the_terminal_modes_stay_as_they_were(self):
