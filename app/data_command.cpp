@@ -242,7 +242,11 @@ DataOutcome Run(const DataRequest& request) {
         speedTable ? SpeedTable(answer.setup, size) : RatioChart(answer.setup, size);
     if (!table) return {kUsageStatus, "", notes + Said(request, "no table")};
     const TableDigits fields = speedTable ? kSpeedTableDigits : kRatioChartDigits;
-    const LeftOut leftOut = KeepPossible(*table, HeadingsOf(fields));
+    const int rowsMade = static_cast<int>(table->rows.size());
+    LeftOut leftOut = KeepPossible(*table, HeadingsOf(fields));
+    // From 16777216 teeth up one more tooth can be the same number, and the table stops there, as
+    // the screen's does: the rows it did not make are those that repeat the one before.
+    leftOut.repeatedRows += size.rows - rowsMade;
     const auto note = [&](int count, std::string_view what, std::string_view why) {
       if (count == 0) return;
       notes += Said(request, "note: " + std::to_string(count) + " " + std::string(what) +

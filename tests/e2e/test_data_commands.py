@@ -237,7 +237,7 @@ class TableSizes(unittest.TestCase):
     def test_headings_written_as_0_or_as_the_one_before_are_left_out(self):
         # The rule holds for the digits written: 0.4 mph is headed 0; past the float's precision
         # the next speed (3E38 + 2) or sprocket (1E8 + 1) is the same number and would head a
-        # second column of the same name, which a spreadsheet refuses.
+        # second column of the same name, which a spreadsheet refuses, or a second row.
         setup = ["--rpm", "12000", "--tire", "33.5", "--driver", "10"]
         zero = "note: {} columns of 0 speed or less left out\n"
         twice = "note: 3 columns too large to tell from the one before left out\n"
@@ -247,7 +247,9 @@ class TableSizes(unittest.TestCase):
                    "--columns", "4"], ["300000000549775600000000000000000000000"],
                   ["79", "80", "81"], twice),
                  (["ratio-chart", "--driver", "10", "--driven", "1E8", "--columns", "4"],
-                  ["100000000"], ["9", "10", "11"], twice)]
+                  ["100000000"], ["9", "10", "11"], twice),
+                 (["ratio-chart", "--driver", "1E8", "--driven", "10", "--columns", "1"], ["10"],
+                  ["100000000"], "note: 2 rows too large to tell from the one before left out\n")]
         for arguments, columns, rows, said in cases:
             with self.subTest(arguments=arguments):
                 status, output, errors = PROGRAM.run(*arguments, "--rows", "3", "--format", "csv")
