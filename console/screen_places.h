@@ -35,7 +35,7 @@ struct ScreenPlace {
   // Of a Value: which quantity it holds, by the name the data give it ("top_speed"), so that a
   // reader picks a value by its name and not by where the screen happens to show it. The text
   // lives as long as the program (a literal of the caller's table).
-  std::string_view name;
+  std::string_view name = {};
   friend bool operator==(const ScreenPlace&, const ScreenPlace&) = default;
 };
 
