@@ -177,7 +177,6 @@ function entryItem(entry) {
     shown.textContent = 'on the screen';
     date.after(' ', shown);
   }
-  item.dataset.name = entry.name;
   return item;
 }
 

@@ -78,7 +78,7 @@ function ended(programError) {
  * }} ProgramInterface
  */
 /** @type {ProgramInterface} */
-export const programInterface = {
+const programInterface = {
   takeKey: session.takeKey, keyArrived: session.keyArrived, replayNext: session.replayNext,
   replayGoesOn: session.replayGoesOn, showRow, touchRow, places: placesShown, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,

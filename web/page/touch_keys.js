@@ -22,16 +22,15 @@ import * as session from './session.js';
 const touch = element('touch', HTMLElement);
 const kGroupClasses = ['main', 'editing'];
 
-export let rowShown = '';  // the name of the row shown ('' before the first frame)
-
 // A row that has just changed takes no tap for a moment: a second tap meant for the key that
-// was there (a quick double tap on Enter) would land on another action. The row carries the class
-// settling meanwhile.
+// was there (a quick double tap on Enter) would land on another action. In the test build the row
+// carries the class settling meanwhile, so that a test taps once the racer could.
 const kSettleMs = 300;
 let settledAt = 0;  // performance.now() from which the row takes taps
 let settleTimer = 0;
 function settle() {
   settledAt = performance.now() + kSettleMs;
+  if (!TEST_BUILD) return;
   touch.classList.add('settling');
   clearTimeout(settleTimer);
   settleTimer = setTimeout(() => touch.classList.remove('settling'), kSettleMs);
@@ -106,10 +105,13 @@ function button(k) {
   // Named by its words: a glyph, or a caption under the label, is not read as one name.
   b.dataset.words = k.words;
   b.setAttribute('aria-label', k.words);
-  if (k.key === '') {
-    b.dataset.keyboard = '1';
-  } else {
-    b.dataset.key = k.key;
+  // The key it sends, for the tests to find it by (the test build alone).
+  if (TEST_BUILD) {
+    if (k.key === '') {
+      b.dataset.keyboard = '1';
+    } else {
+      b.dataset.key = k.key;
+    }
   }
   if (k.ends) b.classList.add('ends');
   b.addEventListener('click', () => pressed(b, k));
@@ -131,7 +133,6 @@ function group(keys, className) {
 
 /** @param {TouchRow} row */
 export function show(row) {
-  rowShown = row.name;
   stopAsking();
   touch.dataset.layout = row.layout;
   touch.classList.toggle('captioned', row.groups.some((keys) => keys.some((k) => k.caption)));

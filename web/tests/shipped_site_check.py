@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The shipped site holds none of the tests' hooks: every name the hooks add to the page (their
-properties on SprocketPage, their globals, their figures, the large print's data-at) is in the
-site's test build's script and in no file of the shipped site.
+properties on SprocketPage, their globals, their figures) and what the test build alone writes
+(the large print's data-at, the touch keys' data-key and data-keyboard, the settling row's class)
+is in the site's test build's script and in no file of the shipped site.
 
 Usage: shipped_site_check.py BUILD/web BUILD/web-test
 """
@@ -11,7 +12,7 @@ from pathlib import Path
 
 # What web/tests/page/hooks/ puts on the page, and what the test build alone (TEST_BUILD) does.
 HOOK_NAMES = ["idle", "stats", "touchKeys", "PageKeyText", "bells", "keyToFrame", "keyToPaint",
-              "sprocket-first-frame", "data-at"]
+              "sprocket-first-frame", "data-at", "data-key", "data-keyboard", "settling"]
 # The ways a script writes an attribute data-NAME: by its name, or as dataset.NAME, ["NAME"].
 DATASET = r"(?<![\w-])dataset\s*(?:\.\s*{0}(?![\w$])|\[\s*(['\"`]){0}\1\s*\])"
 

@@ -106,7 +106,7 @@ def listed(page):
 def press_on_entry(page, name, action):
     pressed = page.browser.evaluate(f"""(() => {{
         const item = [...document.querySelectorAll('#notebook-list .entry')]
-            .find(item => item.dataset.name === {json.dumps(name)});
+            .find(item => item.querySelector('h3').textContent === {json.dumps(name)});
         const button = item && [...item.querySelectorAll('button')]
             .find(b => b.textContent === {json.dumps(action)});
         if (!button) return false;
@@ -203,7 +203,7 @@ def saved_setups_reopen_as_stream_mode_shows_them(page):
         open_notebook(page)
         marked = page.browser.evaluate("[...document.querySelectorAll('.entry')]"
                                        ".filter(e => e.querySelector('.entry-shown'))"
-                                       ".map(e => e.dataset.name)")
+                                       ".map(e => e.querySelector('h3').textContent)")
         assert marked == [name], marked
         close_notebook(page)
     # Keys typed into the notebook are its own, Esc too, which closes it: the screen stays.
