@@ -18,6 +18,7 @@ import * as share from './share.js';
 import * as end from './end.js';
 import * as loadOrder from './load_order.js';
 import * as notebook from './notebook.js';
+import './tips.js';
 import './offline.js';
 
 /**

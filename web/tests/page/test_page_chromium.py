@@ -204,10 +204,11 @@ def ctrl_r_is_the_programs_on_a_mac(page):
 
 
 
-# The controls shown on the line under the grid (Share, Start afresh, the notebook, the tips),
-# each with its box and the box of its label.
-LINE_LABELS = """[...document.querySelectorAll('#links button, #links summary')].filter((e) =>
-    e.getClientRects().length && getComputedStyle(e).visibility === 'visible').map((e) => {
+# The controls shown on the line under the grid (Share, Start afresh, the notebook, the tips; not
+# the Close inside the tips' note), each with its box and the box of its label.
+LINE_LABELS = """[...document.querySelectorAll('#links > button, #links > details > summary')]
+    .filter((e) => e.getClientRects().length && getComputedStyle(e).visibility === 'visible')
+    .map((e) => {
     const box = e.getBoundingClientRect();
     const label = document.createRange();
     label.selectNodeContents(e);

@@ -3,7 +3,7 @@ the menu's keys say what they do, in the words of the program's own key table (i
 key that ends the program stands apart and asks once; a quick second tap never lands on the row
 that replaced the first one's; in a short window held sideways every answer key is in the
 window; held sideways the grid keeps its size and place from the menu to a question and back.
-And in every engine: the note on using the page on a phone, beside the grid and off it."""
+And in every engine: the note on using the page on a phone, off the grid, and how it closes."""
 import subprocess
 import sys
 import time
@@ -32,7 +32,7 @@ KEYS = """[...document.querySelectorAll('#touch button')].map(b => {
             background: style.backgroundColor, border: style.borderStyle};
 })"""
 WINDOW = "({width: innerWidth, height: innerHeight, scrollX, scrollY})"
-LINE_UNDER_THE_GRID = """[...document.querySelectorAll('#links button, #links summary')]
+LINE_UNDER_THE_GRID = """[...document.querySelectorAll('#links > button, #links > details > summary')]
     .filter((e) => e.getClientRects().length && getComputedStyle(e).visibility === 'visible')
     .map((e) => {
         const r = e.getBoundingClientRect();
@@ -222,41 +222,149 @@ def held_sideways_the_grid_stays_put(page):
 NOTE = """(() => {
     const note = document.getElementById('phone-note');
     if (!note) return null;
-    const fold = note.querySelector('summary').getBoundingClientRect();
+    const box = (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom];
+    };
+    const fold = note.querySelector('summary');
     const text = note.querySelector('.note');
-    const r = text.getBoundingClientRect();
+    const close = text.querySelector('button');
     return {inGrid: document.getElementById('screen').contains(note), open: note.open,
-            fold: [fold.left, fold.top, fold.right, fold.bottom],
-            foldShown: getComputedStyle(note).visibility === 'visible' && fold.width > 0,
-            box: [r.left, r.top, r.right, r.bottom], text: text.textContent.replace(/\\s+/g, ' '),
+            fold: box(fold), foldShown: getComputedStyle(note).visibility === 'visible' &&
+                fold.getBoundingClientRect().width > 0,
+            box: box(text), text: text.textContent.replace(/\\s+/g, ' '),
+            close: close && {box: box(close), words: close.textContent.trim(),
+                             name: close.getAttribute('aria-label') || close.textContent.trim()},
             window: [innerWidth, innerHeight]};
 })()"""
+OPEN_THE_NOTE = "document.querySelector('#phone-note summary').click(), true"
+NOTE_OPEN = "document.getElementById('phone-note').open"
+
+
+def inside(box, outer):
+    left, top, right, bottom = box
+    return outer[0] <= left and outer[1] <= top and right <= outer[2] and bottom <= outer[3]
+
+
+def big_enough_to_tap(box):
+    left, top, right, bottom = box
+    return right - left >= 44 and bottom - top >= 44
+
+
+# The ways the open note closes, each of which would do something else were the note not open:
+# Esc at the menu ends the program, and the menu's key A shows the About page.
+CLOSINGS = (
+    ("its Close button", lambda page: page.browser.evaluate(
+        "document.getElementById('phone-note-close').click(), true")),
+    ("Esc", lambda page: page.type("{Esc}")),
+    ("a tap on a key beside it", lambda page: page.browser.evaluate(
+        "document.querySelector(\"#touch [data-key='A']\").click(), true")),
+)
 
 
 @test
 def a_note_tells_how_to_use_it_on_a_phone(page):
     b = page.browser
+    try:
+        for size in ((1280, 800), (844, 390)):
+            shown_size = b.window_size(*size)
+            the_note_at(page, f"{shown_size[0]}x{shown_size[1]}")
+    finally:
+        b.window_size(1280, 800)
+
+
+def the_note_at(page, where):
+    b = page.browser
     page.load()
     page.type("i{Enter}")
+    b.evaluate("window.dispatchEvent(new Event('touchstart')), true")  # the touch keys shown
+    b.wait_for("!document.getElementById('touch').hidden", what="the touch keys")
+    b.wait_for(SETTLED, what="the menu's keys")
     before = b.evaluate(GRID)
+    rows = page.rows()
     closed = b.evaluate(NOTE)
     assert closed is not None, "no note on using the page on a phone"
     assert not closed["inGrid"] and not closed["open"] and closed["foldShown"], closed
     width, height = closed["window"]
-    left, top, right, bottom = closed["fold"]
-    assert 0 <= left and right <= width and 0 <= top and bottom <= height, closed
-    assert right - left >= 44 and bottom - top >= 44, f"the fold is too small to tap: {closed}"
-    b.evaluate("document.getElementById('phone-note').open = true, true")
+    window = (0, 0, width, height)
+    assert inside(closed["fold"], window), closed
+    assert big_enough_to_tap(closed["fold"]), f"the fold is too small to tap: {closed}"
+    b.evaluate(OPEN_THE_NOTE)
     shown = b.evaluate(NOTE)
-    left, top, right, bottom = shown["box"]
-    assert 0 <= left and right <= width and 0 <= top and bottom <= height, \
-        f"the note leaves the window: {shown}"
+    assert shown["open"], shown
+    assert inside(shown["box"], window), f"the note leaves the window: {shown}"
     for words in ("keys", "sideways", "Notebook", "Share", "Help page", "keyboard"):
         assert words in shown["text"], f"the note says nothing of {words!r}: {shown['text']}"
     assert b.evaluate(GRID) == before, "opening the note moved the grid"
-    page.screenshot("phone-note")
-    b.evaluate("document.getElementById('phone-note').open = false, true")
+    close = shown["close"]
+    assert close is not None, f"nothing in the note closes it: {shown}"
+    assert close["words"] == "Close" and "Close" in close["name"], close
+    assert inside(close["box"], shown["box"]) and big_enough_to_tap(close["box"]), close
+    page.screenshot(f"phone-note-{where}")
+    for how, closing in CLOSINGS:
+        if not b.evaluate(NOTE_OPEN):
+            b.evaluate(OPEN_THE_NOTE)
+        closing(page)
+        wait_until_idle(b)
+        assert not b.evaluate(NOTE_OPEN), f"{where}: {how} left the note open"
+        assert b.evaluate(ROW) == "menu" and page.rows() == rows, \
+            f"{where}: {how} reached the program too: {b.evaluate(ROW)}"
+        assert b.evaluate(GRID) == before, f"{where}: {how}: the grid moved"
+    # Closed, the key does what it does.
+    CLOSINGS[-1][1](page)
+    wait_until_idle(b)
+    assert b.evaluate(ROW) == "continue", \
+        f"{where}: the key beside the note does nothing once it is closed"
 
+
+# The centre of an element, and whether a finger there touches it (nothing lies over it).
+CENTRE = """((e) => {
+    const r = e.getBoundingClientRect();
+    const x = r.x + r.width / 2, y = r.y + r.height / 2;
+    return {x, y, uncovered: e.contains(document.elementFromPoint(x, y))};
+})(%s)"""
+FOLD = "document.querySelector('#phone-note summary')"
+CLOSE = "document.getElementById('phone-note-close')"
+UNCOVERED_KEY = """[...document.querySelectorAll('#touch button')].find((b) => {
+    const r = b.getBoundingClientRect();
+    return b.contains(document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2));
+}) || null"""
+
+
+@chromium_only
+def the_tips_note_closes_under_the_finger(page):
+    """On a phone, upright and sideways: the note opened by a tap on Tips closes by a tap on its
+    Close, and by a tap beside it, on Start afresh or on a key it leaves uncovered, which presses
+    nothing."""
+    b = page.browser
+    try:
+        for width, height in ((360, 640), (844, 390)):
+            where = f"{width} x {height}"
+            on_a_phone(b, width, height)
+            page.load()
+            tap_keys(b, "i{Enter}")
+            b.wait_for(SETTLED, what="the menu's keys")
+            rows = page.rows()
+            touch_at(b, b.evaluate(CENTRE % FOLD))
+            b.wait_for(NOTE_OPEN, what=f"{where}: the note opened by a tap")
+            page.screenshot(f"phone-note-tapped-{width}x{height}")
+            closings = [("its Close", CLOSE), ("Start afresh", "document.getElementById('afresh')")]
+            if b.evaluate(f"({UNCOVERED_KEY}) !== null"):
+                closings.append(("a key beside it", UNCOVERED_KEY))
+            for closing, target in closings:
+                if not b.evaluate(NOTE_OPEN):
+                    touch_at(b, b.evaluate(CENTRE % FOLD))
+                    b.wait_for(NOTE_OPEN, what=f"{where}: the note opened by a tap")
+                point = b.evaluate(CENTRE % target)
+                assert point["uncovered"], f"{where}: {closing} is covered: {point}"
+                touch_at(b, point)
+                wait_until_idle(b)
+                assert not b.evaluate(NOTE_OPEN), f"{where}: a tap on {closing} left it open"
+                assert b.evaluate(ROW) == "menu" and page.rows() == rows, \
+                    f"{where}: a tap on {closing} reached the program: {b.evaluate(ROW)}"
+            print(f"  {where}: closed by a tap on " + ", ".join(c for c, _ in closings))
+    finally:
+        off_the_phone(b)
 
 
 @test
