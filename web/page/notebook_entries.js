@@ -237,14 +237,18 @@ export function merge(entries, incoming) {
   return result;
 }
 
+// A number and nothing else, as the grid writes one: a sign, digits, a decimal point.
+const kPlainNumber = /^[+-]?(?:\d+\.?\d*|\.\d+)$/;
+
 /**
  * One field of CSV: quoted where it holds a comma, a quote or a line break. A spreadsheet takes a
- * field that starts with = + - or @ for a formula: such a field (a name from someone else's file)
- * starts with an apostrophe, which makes it text.
+ * field that starts with = + - @, a tab or a CR for a formula: such a field (a name from someone
+ * else's file) starts with an apostrophe, which makes it text. A plain number ("-8.00", a
+ * negative gear ratio) is left as it is, so that it stays a number.
  * @param {string} text
  */
 function csvField(text) {
-  const field = /^[=+\-@]/.test(text) ? "'" + text : text;
+  const field = /^[=+\-@\t\r]/.test(text) && !kPlainNumber.test(text) ? "'" + text : text;
   return /[",\r\n]/.test(field) ? '"' + field.replace(/"/g, '""') + '"' : field;
 }
 

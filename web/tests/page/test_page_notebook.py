@@ -392,6 +392,47 @@ NOT_SETUPS = [
 ]
 
 
+# Fields of the CSV as a spreadsheet is given them: one it would run as a formula (a name or a
+# value from someone else's file) starts with an apostrophe; a plain number, negative too, is
+# left a number. Each is written as an entry's name and its three values.
+CSV_FIELDS = (
+    ("=SUM(1,1)", "'=SUM(1,1)"), ("-x", "'-x"), ("+x", "'+x"), ("@SUM(A1)", "'@SUM(A1)"),
+    ("-5.00", "-5.00"), ("+8.00", "+8.00"), ("-.13", "-.13"), ("-5", "-5"),
+    ("-48 mph", "'-48 mph"), ("-4.19 in/rev", "'-4.19 in/rev"), ("-1E5", "'-1E5"),
+    ("-", "'-"), ("%-8.00", "%-8.00"), ("48 mph", "48 mph"), ("Dry, club", "Dry, club"),
+)
+# A setup whose gear ratio the grid shows as a plain negative number.
+NEGATIVE_RATIO = "i{Enter}4-80{Enter}510{Enter}"
+
+
+@test
+def the_csv_keeps_numbers_numbers_and_formulas_text(page):
+    b = page.browser
+    page.load()
+    clear_notebook(page)
+    page.load()
+    restart_at_unit_question(page)
+    page.type(NEGATIVE_RATIO)
+    save_as(page, "=1+1")
+    b.evaluate(CATCH_DOWNLOADS)
+    open_notebook(page)
+    [kept] = listed(page)
+    assert kept["values"][1].startswith("-") and kept["values"][1][1:2] in ".0123456789", kept
+    b.evaluate("document.getElementById('notebook-export').click(), true")
+    exported = json.loads(read_download(page, "sprocketmatic-notebook.json"))
+    [entry] = exported["entries"]
+    exported["entries"] = [{**entry, "name": text, "values": dict.fromkeys(entry["values"], text)}
+                           for text, _ in CSV_FIELDS]
+    import_text(page, json.dumps(exported))
+    wait_for_message(page, f"{len(CSV_FIELDS)} setups imported")
+    b.evaluate("document.getElementById('notebook-export-csv').click(), true")
+    table = list(csv.reader(io.StringIO(read_download(page, "sprocketmatic-notebook.csv"))))
+    # The setup saved from the grid: its name is text, its negative gear ratio a number.
+    assert table[1] == ["'=1+1", kept["saved"], *kept["values"]], table[1]
+    for (text, field), row in zip(CSV_FIELDS, table[2:], strict=True):
+        assert row == [field, entry["saved"], field, field, field], (text, row)
+
+
 @test
 def what_is_not_a_notebook_is_refused_in_words(page):
     save_both(page)
