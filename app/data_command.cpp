@@ -1,5 +1,6 @@
 #include "app/data_command.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -246,7 +247,7 @@ DataOutcome Run(const DataRequest& request) {
     LeftOut leftOut = KeepPossible(*table, HeadingsOf(fields));
     // From 16777216 teeth up one more tooth can be the same number, and the table stops there, as
     // the screen's does: the rows it did not make are those that repeat the one before.
-    leftOut.repeatedRows += size.rows - rowsMade;
+    leftOut.repeatedRows += std::max(0, size.rows - rowsMade);
     const auto note = [&](int count, std::string_view what, std::string_view why) {
       if (count == 0) return;
       notes += Said(request, "note: " + std::to_string(count) + " " + std::string(what) +
