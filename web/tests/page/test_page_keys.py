@@ -29,6 +29,8 @@ KEYS = """[...document.querySelectorAll('#touch button')].map(b => {
     return {key: b.dataset.key || 'keyboard', text: b.textContent.replace(/\\s+/g, ' ').trim(),
             x: r.x, y: r.y, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
             fits: b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight,
+            words: b.querySelector('.caption') &&
+                parseFloat(getComputedStyle(b.querySelector('.caption')).fontSize),
             background: style.backgroundColor, border: style.borderStyle};
 })"""
 WINDOW = "({width: innerWidth, height: innerHeight, scrollX, scrollY})"
@@ -93,6 +95,7 @@ def the_menus_keys_say_what_they_do(page):
             for k in keys:
                 assert k["fits"], f"{where}: the words run out of their key: {k}"
                 assert k["width"] >= 44 and k["height"] >= 44, f"{where}: a small key: {k}"
+                assert k["words"] >= 12, f"{where}: the key's words are small: {k}"
             names = button_names(b)
             for name, words in table:
                 assert f"{name} {words}" in names, f"{where}: no key named {name} {words}: {names}"
@@ -192,6 +195,8 @@ def every_answer_key_is_in_a_short_window(page):
             for k in b.evaluate(KEYS) + b.evaluate(LINE_UNDER_THE_GRID):
                 assert k["x"] >= 0 and k["y"] >= 0 and k["right"] <= window["width"] and \
                     k["bottom"] <= window["height"], f"{where}, the menu: outside the window: {k}"
+            for k in b.evaluate(KEYS):
+                assert k["fits"] and k["words"] >= 12, f"{where}, the menu: {k}"
             assert len(fonts) == 1, f"{where}: the grid's font changed: {fonts}"
     finally:
         off_the_phone(b)
