@@ -458,7 +458,7 @@ async function importFile(file) {
   refresh();
 }
 
-export function open() {
+function open() {
   say('');
   if (dropQuestion) dropQuestion();
   refresh();
