@@ -40,6 +40,15 @@ check "wide long" sprocketmatic speed-table --layout ""
 check "csv" sprocketmatic ratio-chart --format = c
 check "" sprocketmatic solve --speed ""
 check "" sprocketmatic ratio-chart --driver 10 -- ""
+# A subcommand's --help is its last argument: anything after it is refused, so nothing is offered.
+check "" sprocketmatic solve --help ""
+check "" sprocketmatic speed-table --imperial -h --
+check "" sprocketmatic ratio-chart --help --format ""
+check "" sprocketmatic ratio-chart -- --layout ""
+# Without a subcommand the program takes --help or --version alone: nothing after them, no values.
+check "" sprocketmatic --help ""
+check "" sprocketmatic --format ""
+check "solve" sprocketmatic solve
 check "--imperial --metric --rpm --tire --tire-diameter --driver --driven --format --crlf --help" \
   sprocketmatic solve --speed=48 ""
 complete -p sprocketmatic | grep -q -- "-F _sprocketmatic" || fail "not registered for sprocketmatic"
