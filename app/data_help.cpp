@@ -94,6 +94,6 @@ std::string DataCommandsHelp() {
   sprocketmatic ratio-chart --driver T --driven T
   The values: --speed V, --rpm N, --tire C (or --tire-diameter D), --driver T,
   --driven T; each subcommand's options: sprocketmatic SUBCOMMAND --help.
-  Status 1: a value cannot be calculated; 2: a command line it does not take.
+  Status 1: no answer for the values given; 2: a command line it does not take.
 )";
 }
