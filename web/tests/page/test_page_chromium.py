@@ -2,12 +2,15 @@
 emulation (390 x 844 and 844 x 390, touch, scale 3) with the answer keys as a keypad, every key
 inside the window and 44 px or more; touch keys that leave the phone's keyboard open; what the
 accessibility tree offers a screen reader; Ctrl+R for the program on a Mac; the labels of the
-line under the grid inside their buttons on the narrowest phones."""
+line under the grid inside their buttons on the narrowest phones; a second tab of the same
+browser opening on the last setup."""
+import contextlib
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from page_harness import expect_rows, test  # noqa: E402
+from browser import load  # noqa: E402
+from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 from page_steps import key_event  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
 
@@ -238,3 +241,35 @@ def every_label_under_the_grid_fits_its_button(page):
                 assert control["bottom"] <= control["window"], f"{width} x {height}: {control}"
     finally:
         off_the_phone(b)
+
+
+@contextlib.contextmanager
+def another_tab(browser):
+    """A second tab of the same browser (its profile, its storage), which the driver talks to
+    until the block ends and the tab is closed."""
+    first = browser.session, browser.target_id
+    browser.target_id = browser.call("Target.createTarget", {"url": "about:blank"},
+                                     session=None)["targetId"]
+    browser.session = browser.call("Target.attachToTarget",
+                                   {"targetId": browser.target_id, "flatten": True},
+                                   session=None)["sessionId"]
+    try:
+        for domain in ("Page", "Runtime", "Log", "Network"):
+            browser.call(f"{domain}.enable")
+        yield
+    finally:
+        browser.call("Target.closeTarget", {"targetId": browser.target_id}, session=None)
+        browser.session, browser.target_id = first
+
+
+@chromium_only
+def a_new_tab_opens_on_the_solved_setup(page):
+    """The racer solves the worked example, then opens the page in another tab (or from the
+    home-screen icon while the first is open): it opens on the solved setup, and the first tab
+    goes on where it was."""
+    page.load()
+    page.type(WORKED_EXAMPLE + "7")  # solved, then the speed table in the first tab
+    with another_tab(page.browser):
+        load(page.browser, page.server.url)
+        expect_rows(page, WORKED_EXAMPLE, "a new tab")
+    expect_rows(page, WORKED_EXAMPLE + "7", "the first tab after the second")
