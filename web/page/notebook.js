@@ -494,16 +494,21 @@ export function frameShown() {
  * The line under an upright phone's grid has no room left for the note: there it takes a line of
  * its own above that line, from the large print's room, so that the grid and its keys stay where
  * they are. Under the grid held sideways, it stays in that line, which wraps there.
- * @param {string} text
  */
-function showOpened(text) {
+function placeNote() {
   if (line.classList.contains('under-grid')) {
     if (note.parentElement !== line) openButton.before(note);
   } else if (note.parentElement === line) {
     line.before(note);
   }
+}
+/** @param {string} text */
+function showOpened(text) {
+  placeNote();
   note.textContent = text;
 }
+// The note stays while the screen does, and the phone turned lays the line out the other way.
+new MutationObserver(placeNote).observe(line, {attributes: true, attributeFilter: ['class']});
 
 openButton.addEventListener('click', open);
 closeButton.addEventListener('click', () => dialog.close());

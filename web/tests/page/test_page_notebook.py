@@ -746,3 +746,46 @@ def a_reopened_entrys_note_is_read_whole_on_an_upright_phone(page):
                 f"{where}, typed: {typed}"
     finally:
         off_the_phone(b)
+
+
+# The controls of the line under the grid that the reopened entry's note lies over, if any.
+CONTROLS_UNDER_THE_NOTE = """(() => {
+    const note = document.getElementById('notebook-note').getBoundingClientRect();
+    return [...document.querySelectorAll('#links > button, #links > details > summary')]
+        .filter((c) => c.getClientRects().length > 0 && getComputedStyle(c).visibility !== 'hidden')
+        .filter((c) => {
+            const r = c.getBoundingClientRect();
+            return r.left < note.right && note.left < r.right && r.top < note.bottom &&
+                note.top < r.bottom;
+        })
+        .map((c) => c.textContent.trim());
+})()"""
+
+
+@test(engines=("chromium",), why="phone emulation")
+def a_reopened_entrys_note_follows_the_phone_turned(page):
+    """The note of the entry reopened stays until the screen changes, and turning the phone does
+    not change it: turned either way, the note is where that way up has it, whole, and lies over
+    none of the line's controls."""
+    b = page.browser
+    try:
+        for opened, turned in (((390, 844), (844, 390)), ((844, 390), (390, 844))):
+            on_a_phone(b, *opened)
+            page.load()
+            page.type(DRY[1])
+            clear_notebook(page)
+            save_as(page, DRY[0])
+            reopen(page, DRY[0])
+            on_a_phone(b, *turned)
+            b.wait_for(f"innerWidth === {turned[0]}", what="the phone turned")
+            time.sleep(0.3)  # the layout of the turned window
+            shown = b.evaluate(MEASURE_OPENED_NOTE)
+            under = b.evaluate(CONTROLS_UNDER_THE_NOTE)
+            where = f"opened at {opened[0]} x {opened[1]}, turned to {turned[0]} x {turned[1]}: " \
+                f"{shown}"
+            assert shown["text"] == f"Opened “{DRY[0]}”.", where
+            assert not shown["cut"], where
+            assert not under, f"{where}: it lies over {under}"
+            assert 0 <= shown["note"][0] and shown["note"][2] <= turned[0], where
+    finally:
+        off_the_phone(b)
