@@ -8,20 +8,22 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/version CONTENT "@PROJECT_VERSION@\n" 
 # Before anything is put in place, the folders the install is about to create are listed in
 # install_folders.txt, for `make uninstall` (the package, which installs components, skips this).
 set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
-    ${CMAKE_INSTALL_DATADIR}/bash-completion/completions ${CMAKE_INSTALL_DOCDIR}
+    ${CMAKE_INSTALL_DATADIR}/bash-completion/completions ${CMAKE_INSTALL_DOCDIR}/doc
     ${CMAKE_INSTALL_MANDIR}/man1)
 install(CODE "set(FOLDERS \"${install_folders}\")
   set(RECORD \"${CMAKE_BINARY_DIR}/install_folders.txt\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/install_folders.cmake\")")
 
-# What `make install` puts in place: the program, its manual, the README, a desktop entry, the
-# bash completion (where bash-completion looks for it on demand).
+# What `make install` puts in place: the program, its manual, the README with the chart it shows
+# (at the path its link names), a desktop entry, the bash completion (where bash-completion looks
+# for it on demand).
 install(TARGETS sprocketmatic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES packaging/bash-completion/sprocketmatic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT program)
 install(FILES packaging/sprocketmatic.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+install(FILES doc/speed-table.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/doc COMPONENT program)
 install(FILES doc/sprocketmatic.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)
 
 # The package carries the manual and the changelog compressed, as Debian wants them, and the
