@@ -493,19 +493,27 @@ export function frameShown() {
 /**
  * The line under an upright phone's grid has no room left for the note: there it takes a line of
  * its own above that line, from the large print's room, so that the grid and its keys stay where
- * they are. Under the grid held sideways, it stays in that line, which wraps there.
+ * they are. Under the grid held sideways, it stays in that line, which wraps there: where the
+ * note is cut in the room the buttons leave it, it goes below them, if the window has room.
  */
 function placeNote() {
-  if (line.classList.contains('under-grid')) {
-    if (note.parentElement !== line) openButton.before(note);
-  } else if (note.parentElement === line) {
-    line.before(note);
+  note.classList.remove('apart');
+  if (!line.classList.contains('under-grid')) {
+    if (note.parentElement === line) line.before(note);
+    return;
+  }
+  if (note.parentElement !== line) openButton.before(note);
+  const cut = note.scrollWidth > note.clientWidth + 1 || note.scrollHeight > note.clientHeight + 1;
+  if (!cut) return;
+  note.classList.add('apart');
+  if (line.getBoundingClientRect().bottom > document.documentElement.clientHeight) {
+    note.classList.remove('apart');
   }
 }
 /** @param {string} text */
 function showOpened(text) {
-  placeNote();
   note.textContent = text;
+  placeNote();
 }
 // The note stays while the screen does, and the phone turned lays the line out the other way.
 new MutationObserver(placeNote).observe(line, {attributes: true, attributeFilter: ['class']});

@@ -763,6 +763,36 @@ CONTROLS_UNDER_THE_NOTE = """(() => {
 
 
 @test(engines=("chromium",), why="phone emulation")
+def a_reopened_entrys_note_is_read_whole_on_a_phone_held_sideways(page):
+    """Under the grid held sideways the note shares the line with Share and the others: on two
+    lines where the room they leave is short, on a line of its own below them where that is too
+    short and the window has room, whole either way, over none of them, and the grid and its keys
+    stay where a racer typing the entry's keys has them."""
+    b = page.browser
+    try:
+        for width, height in ((568, 320), (640, 360), (667, 375), (740, 360), (844, 390)):
+            on_a_phone(b, width, height)
+            page.load()
+            page.type(DRY[1])
+            typed = b.evaluate(MEASURE_OPENED_NOTE)
+            clear_notebook(page)
+            save_as(page, DRY[0])
+            reopen(page, DRY[0])
+            shown = b.evaluate(MEASURE_OPENED_NOTE)
+            under = b.evaluate(CONTROLS_UNDER_THE_NOTE)
+            where = f"{width} x {height}: {shown}"
+            assert shown["text"] == f"Opened “{DRY[0]}”.", where
+            assert not shown["cut"], where
+            assert not under, f"{where}: it lies over {under}"
+            assert 0 <= shown["note"][0] and shown["note"][2] <= width, where
+            assert shown["note"][3] <= height, where
+            assert (shown["screen"], shown["touch"]) == (typed["screen"], typed["touch"]), \
+                f"{where}, typed: {typed}"
+    finally:
+        off_the_phone(b)
+
+
+@test(engines=("chromium",), why="phone emulation")
 def a_reopened_entrys_note_follows_the_phone_turned(page):
     """The note of the entry reopened stays until the screen changes, and turning the phone does
     not change it: turned either way, the note is where that way up has it, whole, and lies over
