@@ -20,8 +20,9 @@ const kNotes = {
                       'The program works, but a reload or a new visit starts afresh.'],
   [Trouble.full]: ['This browser\'s storage for the page is full: the setup is not kept.',
                    'The program works, but a reload or a new visit may start afresh.'],
+  // Left aside, a tab's session gives way to the site's last setup: the note does not say which.
   [Trouble.notKeys]: ['What this browser kept for the page is not a setup of the program.',
-                      'It is left aside: the program starts afresh.'],
+                      'It is left aside; the program works without it.'],
   tooMany: ['This session is past ' + keyText.kMaxKeys.toLocaleString('en') +
                 ' keys, more than the page keeps.',
             'The program works, but a reload or a new visit will not bring it back.'],

@@ -150,6 +150,29 @@ def a_last_setup_that_is_not_one_is_left_aside(page):
 
 
 @test
+def a_session_that_is_not_one_is_left_aside_as_its_note_says(page):
+    """A reload whose tab holds something other than a session opens on what comes next, the
+    site's last setup where there is one, else the unit question, and its note says no more than
+    that it was left aside."""
+    for last_setup in (SETUP, ""):
+        page.load()
+        page.type(SETUP)
+        page.browser.evaluate(f"""(() => {{
+            for (const name of Object.keys(sessionStorage)) {{
+                sessionStorage.setItem(name, '<b>a session</b>');
+            }}
+            if ({'false' if last_setup else 'true'}) localStorage.clear();
+            return true; }})()""")
+        reload(page.browser)
+        what = f"a session not one, the last setup {last_setup!r}"
+        expect_rows(page, last_setup, what)
+        note = page.browser.evaluate(NOTE)
+        assert "not a setup" in note and "left aside" in note, f"{what}: {note!r}"
+        if last_setup:
+            assert "starts afresh" not in note, f"{what}: {note!r}"
+
+
+@test
 def the_session_of_the_page_before_comes_back(page):
     """A session kept whole by the page before the kept keys came in pieces (a tab open across an
     update of the site) is read back once."""
