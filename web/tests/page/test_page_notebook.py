@@ -720,6 +720,19 @@ MEASURE_OPENED_NOTE = """(() => {
 })()"""
 
 
+def typed_then_reopened(page, width, height):
+    """On a phone of that size: the page measured with an entry's keys typed by hand, then with
+    the entry saved and reopened (its note showing)."""
+    on_a_phone(page.browser, width, height)
+    page.load()
+    page.type(DRY[1])
+    typed = page.browser.evaluate(MEASURE_OPENED_NOTE)
+    clear_notebook(page)
+    save_as(page, DRY[0])
+    reopen(page, DRY[0])
+    return typed, page.browser.evaluate(MEASURE_OPENED_NOTE)
+
+
 @test(engines=("chromium",), why="phone emulation")
 def a_reopened_entrys_note_is_read_whole_on_an_upright_phone(page):
     """The line under an upright phone's grid has no room for "Opened “name”.": it takes a line
@@ -728,14 +741,7 @@ def a_reopened_entrys_note_is_read_whole_on_an_upright_phone(page):
     b = page.browser
     try:
         for width, height in ((320, 568), (360, 640), (390, 844), (430, 932)):
-            on_a_phone(b, width, height)
-            page.load()
-            page.type(DRY[1])
-            typed = b.evaluate(MEASURE_OPENED_NOTE)
-            clear_notebook(page)
-            save_as(page, DRY[0])
-            reopen(page, DRY[0])
-            shown = b.evaluate(MEASURE_OPENED_NOTE)
+            typed, shown = typed_then_reopened(page, width, height)
             where = f"{width} x {height}: {shown}"
             assert shown["text"] == f"Opened “{DRY[0]}”.", where
             assert not shown["cut"], where
@@ -771,14 +777,7 @@ def a_reopened_entrys_note_is_read_whole_on_a_phone_held_sideways(page):
     b = page.browser
     try:
         for width, height in ((568, 320), (640, 360), (667, 375), (740, 360), (844, 390)):
-            on_a_phone(b, width, height)
-            page.load()
-            page.type(DRY[1])
-            typed = b.evaluate(MEASURE_OPENED_NOTE)
-            clear_notebook(page)
-            save_as(page, DRY[0])
-            reopen(page, DRY[0])
-            shown = b.evaluate(MEASURE_OPENED_NOTE)
+            typed, shown = typed_then_reopened(page, width, height)
             under = b.evaluate(CONTROLS_UNDER_THE_NOTE)
             where = f"{width} x {height}: {shown}"
             assert shown["text"] == f"Opened “{DRY[0]}”.", where
