@@ -5,8 +5,7 @@
 // and never searches the screen's words.
 
 import * as grid from './grid.js';
-
-const kColumns = 80;
+import {kColumns} from './program_rules.js';
 
 /**
  * A place: its kind ("value", "field", "question", "cell", ...), its first cell and how many
