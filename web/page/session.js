@@ -81,11 +81,6 @@ export function replayNext(atSetup) {
   return true;
 }
 
-// Whether batches read back are still to be given to the program: it draws no screen before them.
-export function replayGoesOn() {
-  return replay.length > 0;
-}
-
 /**
  * @param {boolean} atSetup
  * @returns {Promise<void>}
@@ -157,7 +152,7 @@ export function showingSetup(shown) {
   setupShown = shown;
 }
 
-// More keys read back are still to be fed to the program.
+// More keys read back are still to be fed to the program: it draws no screen before them.
 export function moreToReplay() {
   return replay.length > 0;
 }

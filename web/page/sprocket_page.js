@@ -81,7 +81,7 @@ function ended(programError) {
 /** @type {ProgramInterface} */
 const programInterface = {
   takeKey: session.takeKey, keyArrived: session.keyArrived, replayNext: session.replayNext,
-  replayGoesOn: session.replayGoesOn, showRow, touchRow, places: placesShown, frameDone,
+  replayGoesOn: session.moreToReplay, showRow, touchRow, places: placesShown, frameDone,
   bell: sound.bell, ended, restartPressed: end.restartPressed,
 };
 Object.assign(window, {SprocketPage: programInterface});
