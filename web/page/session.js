@@ -137,7 +137,7 @@ export function waiting() {
 // The text of the setup's keys as the menu last showed it: all of them at the menu, the ones
 // before the end once the program has ended.
 export function setupText() {
-  return tokens.slice(0, running && setupShown ? tokens.length : setupCount).join('');
+  return tokens.slice(0, setupKeys()).join('');
 }
 
 // How many keys setupText holds.
