@@ -13,6 +13,7 @@ import * as reopening from './notebook_reopen.js';
 import * as headline from './headline.js';
 import * as keyText from './key_text.js';
 import * as session from './session.js';
+import * as sharing from './share.js';
 import * as failure from './failure.js';
 import {element} from './dom.js';
 
@@ -392,16 +393,11 @@ async function remove(entry) {
 }
 
 /**
- * The link that opens the entry's setup, as Share gives it.
+ * Offers the link that opens the entry's setup, as Share gives it.
  * @param {Entry} entry
  */
-function linkOf(entry) {
-  return location.href.split('#')[0] + '#keys=' + encodeURIComponent(entry.keys);
-}
-
-/** @param {Entry} entry */
 async function share(entry) {
-  const link = linkOf(entry);
+  const link = sharing.linkTo(entry.keys);
   if (navigator.share) {
     try {
       await navigator.share({title: entry.name, url: link});

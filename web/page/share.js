@@ -10,9 +10,12 @@ const kPrefix = '#keys=';
 const share = element('share', HTMLButtonElement);
 const note = element('share-note', HTMLElement);
 
-function link() {
-  const base = location.href.split('#')[0];
-  return base + kPrefix + encodeURIComponent(session.setupText());
+/**
+ * The link that opens the page on these keys (their text).
+ * @param {string} keys
+ */
+export function linkTo(keys) {
+  return location.href.split('#')[0] + kPrefix + encodeURIComponent(keys);
 }
 
 // Where neither the share sheet nor the clipboard takes it, the link is put where the racer can
@@ -49,7 +52,7 @@ share.addEventListener('click', () => {
         ' keys, more than a link holds.';
     return;
   }
-  const text = link();
+  const text = linkTo(session.setupText());
   note.textContent = '';
   if (typeof navigator.share !== 'function') {
     copy(text);
