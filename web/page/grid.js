@@ -45,6 +45,18 @@ export function showRow(row, markup) {
   rows[row - 1].innerHTML = markup;
 }
 
+/** @returns {{row: number, column: number, shape: string} | null} where the cursor shows */
+export function cursor() {
+  const shown = screen.querySelector('.cur');
+  const row = shown && /** @type {HTMLDivElement | null} */ (shown.parentElement);
+  if (!shown || !row) return null;
+  let column = 1;
+  for (let n = row.firstChild; n && n !== shown; n = n.nextSibling) {
+    column += (n.textContent || '').length;
+  }
+  return {row: rows.indexOf(row) + 1, column, shape: shown.classList.contains('b') ? 'b' : 'u'};
+}
+
 // The width of a cell per pixel of font size, measured in the grid's font.
 function measureCellWidth() {
   const probe = document.createElement('span');

@@ -43,21 +43,6 @@ export function frameShown() {
   if (view.dataset.mode === 'table') showCurrentColumn();
 }
 
-// ---- reading the grid
-
-/** @returns {{row: number, column: number, shape: string} | null} where the grid's cursor shows */
-function gridCursor() {
-  const cursor = grid.screen.querySelector('.cur');
-  const row = cursor && /** @type {HTMLDivElement | null} */ (cursor.parentElement);
-  if (!cursor || !row) return null;
-  let column = 1;
-  for (let n = row.firstChild; n && n !== cursor; n = n.nextSibling) {
-    column += (n.textContent || '').length;
-  }
-  return {row: grid.rows.indexOf(row) + 1, column,
-          shape: cursor.classList.contains('b') ? 'b' : 'u'};
-}
-
 // ---- drawing
 
 /**
@@ -162,7 +147,7 @@ function drawQuestion(texts) {
     const typed = textAt(texts, answer);
     const shown = make('span', 'lp-answer');
     showing(shown, answer);
-    const cursor = gridCursor();
+    const cursor = grid.cursor();
     const at = cursor ? offset(answer, cursor) : -1;
     if (cursor && at >= 0 && at <= typed.length) {
       const mark = make('span', 'lp-cursor ' + cursor.shape, typed[at] || ' ');

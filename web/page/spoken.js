@@ -34,9 +34,8 @@ export function frameShown() {
   changed.clear();
   let lines;
   if (numbers.length >= kNewScreenRows) {
-    const cursor = grid.screen.querySelector('.cur');
-    const cursorRow =
-        cursor ? grid.rows.indexOf(/** @type {HTMLDivElement} */ (cursor.parentElement)) + 1 : 0;
+    const cursor = grid.cursor();
+    const cursorRow = cursor ? cursor.row : 0;
     // The first rows of the new screen that changed (a banner that stays is not news).
     const heading = numbers.filter((row) => readable(rowText(row))).slice(0, kHeadingRows);
     if (cursorRow && !heading.includes(cursorRow)) heading.push(cursorRow);
