@@ -70,11 +70,6 @@ function dateShown(saved) {
   return new Date(saved).toLocaleString(undefined, {dateStyle: 'medium', timeStyle: 'short'});
 }
 
-// The keys of the setup on the screen as text, '' before any.
-function setupKeysText() {
-  return session.setupText();
-}
-
 // Why the setup on the screen cannot be saved now, or '' where it can: the main screen shows
 // it, and it took no more keys than an entry holds.
 function whyNotSaved() {
@@ -172,7 +167,7 @@ function entryItem(entry) {
                  entryButton('Delete', entry, () => remove(entry)));
   item.append(name, date, values, actions);
   // The entry the screen shows (its keys are the setup's), so the racer sees it is saved.
-  if (entry.keys === setupKeysText()) {
+  if (entry.keys === session.setupText()) {
     const shown = document.createElement('span');
     shown.className = 'entry-shown';
     shown.textContent = 'on the screen';
@@ -242,7 +237,7 @@ async function save(e) {
     return;
   }
   const values = /** @type {Headline} */ (headline.shown());
-  const entry = entries.newEntry(name, setupKeysText(), values, new Date());
+  const entry = entries.newEntry(name, session.setupText(), values, new Date());
   const there = entries.named(store.read().entries, name);
   let replace = false;
   if (there && there.keys === entry.keys) {
@@ -301,7 +296,7 @@ function load(entry) {
  * @param {Entry} entry
  */
 async function reopen(entry) {
-  const current = setupKeysText();
+  const current = session.setupText();
   const inNotebook = store.read().entries.some((kept) => kept.keys === current);
   if (current !== '' && current !== entry.keys && !inNotebook) {
     const choice = await ask('The setup on the screen is not in the notebook, and goes when ' +
