@@ -140,8 +140,11 @@ function entryButton(words, entry, action) {
   return b;
 }
 
-/** @param {Entry} entry */
-function entryItem(entry) {
+/**
+ * @param {Entry} entry
+ * @param {string} onScreen  the keys of the setup on the screen as text
+ */
+function entryItem(entry, onScreen) {
   const item = document.createElement('li');
   item.className = 'entry';
   const name = document.createElement('h3');
@@ -167,7 +170,7 @@ function entryItem(entry) {
                  entryButton('Delete', entry, () => remove(entry)));
   item.append(name, date, values, actions);
   // The entry the screen shows (its keys are the setup's), so the racer sees it is saved.
-  if (entry.keys === session.setupText()) {
+  if (entry.keys === onScreen) {
     const shown = document.createElement('span');
     shown.className = 'entry-shown';
     shown.textContent = 'on the screen';
@@ -179,7 +182,8 @@ function entryItem(entry) {
 // Shows the notebook as kept now, and what can be saved.
 function refresh() {
   const notebook = store.read();
-  list.replaceChildren(...notebook.entries.map(entryItem));
+  const onScreen = session.setupText();
+  list.replaceChildren(...notebook.entries.map((entry) => entryItem(entry, onScreen)));
   empty.hidden = notebook.entries.length > 0 || notebook.problem !== null;
   const notKept = store.notKeptWhy();
   kept.hidden = notKept === null;
