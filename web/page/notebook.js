@@ -460,11 +460,10 @@ function open() {
   if (!dialog.open) dialog.showModal();
 }
 
-// After each frame: once the keys of a reopened entry are replayed, their values are held
+// After each frame once keys read back are replayed: the values of a reopened entry are held
 // against those kept with it.
 // The note that says which entry was opened stays until the screen changes.
 export function frameShown() {
-  if (session.moreToReplay()) return;
   const entry = reopening.takeReopened();
   if (!entry) {
     note.textContent = '';

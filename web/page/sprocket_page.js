@@ -49,9 +49,9 @@ function frameDone() {
   failure.programDrew();
   share.update();
   blink.follow();
-  notebook.frameShown();
   // Replayed keys show their last screen only.
   if (session.moreToReplay()) return;
+  notebook.frameShown();
   largePrint.frameShown();
   spoken.frameShown();
 }
