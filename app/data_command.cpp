@@ -165,9 +165,18 @@ std::string Printed(const DataDocument& document, const DataRequest& request) {
 }
 
 // A line for standard error, from the subcommand.
+std::string Said(DataCommand command, const std::string& words) {
+  return std::string(kProgramName) + " " + std::string(NameOf(command)) + ": " + words + "\n";
+}
 std::string Said(const DataRequest& request, const std::string& words) {
-  return std::string(kProgramName) + " " + std::string(NameOf(request.command)) + ": " + words +
-         "\n";
+  return Said(request.command, words);
+}
+
+// A command line the subcommand does not take: why, and where to read what it takes.
+DataOutcome Refused(DataCommand command, const std::string& why) {
+  return {kUsageStatus, "",
+          Said(command, why) + "Try '" + std::string(kProgramName) + " " +
+              std::string(NameOf(command)) + " --help'.\n"};
 }
 
 // Without a unit system a value in mph or kph, inches or mm has digits no one can read: the main
@@ -195,9 +204,7 @@ std::string LeftOutWithoutUnits(KartSetup& setup) {
 DataOutcome Run(const DataRequest& request) {
   const Answerability answerability = CanAnswer(RequestOf(request.command), request.setup);
   if (answerability.verdict != Verdict::Answerable) {
-    return {kUsageStatus, "",
-            Said(request, Unanswerable(answerability)) + "Try '" + std::string(kProgramName) + " " +
-                std::string(NameOf(request.command)) + " --help'.\n"};
+    return Refused(request.command, Unanswerable(answerability));
   }
   std::string notes;
   for (const std::string& note : request.notes) notes += Said(request, "note: " + note);
@@ -283,12 +290,7 @@ DataOutcome RunDataCommand(std::span<const std::string_view> arguments) {
             RefusalText(ParseCommandLine(arguments.first(arguments.empty() ? 0 : 1)))};
   }
   const ParsedRequest parsed = ParseDataRequest(*command, arguments.subspan(1));
-  if (!parsed.request) {
-    const std::string name(kProgramName);
-    return {kUsageStatus, "",
-            name + " " + std::string(NameOf(*command)) + ": " + parsed.refusal + "\nTry '" + name +
-                " " + std::string(NameOf(*command)) + " --help'.\n"};
-  }
+  if (!parsed.request) return Refused(*command, parsed.refusal);
   const DataRequest& request = *parsed.request;
   if (request.help) return {0, DataCommandHelp(request.command), "", "the help"};
   return Run(request);
