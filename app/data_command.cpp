@@ -20,7 +20,8 @@
 
 namespace {
 
-const QuantityInfo& NameOf(Single KartSetup::*field) { return QuantityOf(field); }
+// The entry of an input in the quantities' table.
+const QuantityInfo& InfoOf(Quantity quantity) { return QuantityOf(InputField(quantity)); }
 
 // The unit word; under no unit system only a unit that is the same in both.
 std::string_view UnitOf(const QuantityInfo& quantity, Units units) {
@@ -35,6 +36,12 @@ NumericField FieldOf(std::string_view digits) { return FieldAt(digits, 0); }
 std::string Digits(const KartSetup& setup, Single KartSetup::*field) {
   const QuantityInfo& quantity = QuantityOf(field);
   return FieldDigits(setup.*field, FieldOf(quantity.digits.Under(setup.UnitSystem)));
+}
+
+// An input with those digits and its unit: "74 teeth".
+std::string WithUnit(const KartSetup& setup, Quantity quantity) {
+  const QuantityInfo& info = InfoOf(quantity);
+  return Digits(setup, info.field) + " " + std::string(UnitOf(info, setup.UnitSystem));
 }
 
 // "driven_teeth" as a racer says it: "the driven teeth".
@@ -64,7 +71,7 @@ std::string Unanswerable(const Answerability& answer) {
     case Verdict::NeedsUnits:
       if (answer.calculateFirst) {
         return "needs --imperial or --metric to calculate " +
-               Spoken(NameOf(InputField(*answer.calculateFirst)).name);
+               Spoken(InfoOf(*answer.calculateFirst).name);
       }
       return "needs --imperial or --metric: the engine rpm of a cell depends on them";
     case Verdict::NeedsValues:
@@ -109,7 +116,7 @@ DataDocument DocumentOf(std::string_view command, const Answer& answer) {
   const Units units = answer.setup.UnitSystem;
   document.units = units == Units::Metric ? "metric" : units == Units::Imperial ? "imperial" : "";
   const std::string calculated =
-      answer.calculated ? std::string(NameOf(InputField(*answer.calculated)).name) : "";
+      answer.calculated ? std::string(InfoOf(*answer.calculated).name) : "";
   document.calculated = calculated;
   for (std::size_t i = 0; i < kQuantities.size(); ++i) {
     const QuantityInfo& quantity = kQuantities[i];
@@ -218,25 +225,20 @@ DataOutcome Run(const DataRequest& request) {
   if (answerability.calculateFirst) {
     const Solution solution = SolveMissingValue(given);
     const Quantity missing = *answerability.calculateFirst;
-    const std::string spoken = Spoken(NameOf(InputField(missing)).name);
+    const std::string spoken = Spoken(InfoOf(missing).name);
     if (solution.status != SolveStatus::Solved) {
       return {kUnsolvableStatus, "", notes + Said(request, spoken + " is too large to calculate")};
     }
     const Single value = solution.setup.*InputField(missing);
     if (!IsPossible(missing, value)) {
-      const QuantityInfo& name = NameOf(InputField(missing));
       return {kUnsolvableStatus, "",
               notes + Said(request, "calculating " + spoken + " gives " +
-                                        Digits(solution.setup, name.field) + " " +
-                                        std::string(UnitOf(name, solution.setup.UnitSystem)) +
+                                        WithUnit(solution.setup, missing) +
                                         ", which no kart has: check the values given")};
     }
     answer = {solution.setup, missing};
     if (request.command != DataCommand::Solve) {
-      notes +=
-          Said(request,
-               "calculated " + spoken + " first: " + Digits(answer.setup, InputField(missing)) +
-                   " " + std::string(UnitOf(NameOf(InputField(missing)), answer.setup.UnitSystem)));
+      notes += Said(request, "calculated " + spoken + " first: " + WithUnit(answer.setup, missing));
     }
   }
 
@@ -268,7 +270,7 @@ DataOutcome Run(const DataRequest& request) {
       return {kUnsolvableStatus, "",
               notes + Said(request, "nothing is left of the table: check the values given")};
     }
-    const std::string speedUnit(UnitOf(NameOf(&KartSetup::TopSpeed), answer.setup.UnitSystem));
+    const std::string speedUnit(UnitOf(QuantityOf(&KartSetup::TopSpeed), answer.setup.UnitSystem));
     document.table = speedTable ? TableOf(*table, fields, {"kart_speed", speedUnit},
                                           {"driven_teeth", "teeth"}, {"engine_rpm", "rpm"}, true)
                                 : TableOf(*table, fields, {"driven_teeth", "teeth"},
