@@ -55,13 +55,22 @@ std::string Spoken(std::string_view name) {
 
 // ---- what cannot be answered, in a racer's words
 
-std::string Listed(const std::vector<Quantity>& quantities, std::string_view last) {
+// "a", "a and b", "a, b and c" (or "or" for "and").
+std::string Joined(const std::vector<std::string>& words, std::string_view last) {
   std::string list;
-  for (std::size_t i = 0; i < quantities.size(); ++i) {
-    if (i > 0) list += i + 1 == quantities.size() ? " " + std::string(last) + " " : ", ";
-    list += OptionNameOf(quantities[i]);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? " " + std::string(last) + " " : ", ";
+    list += words[i];
   }
   return list;
+}
+
+// The options that give the inputs, joined.
+std::string Listed(const std::vector<Quantity>& quantities, std::string_view last) {
+  std::vector<std::string> options;
+  options.reserve(quantities.size());
+  for (Quantity quantity : quantities) options.emplace_back(OptionNameOf(quantity));
+  return Joined(options, last);
 }
 
 std::string Unanswerable(const Answerability& answer) {
@@ -200,12 +209,9 @@ std::string LeftOutWithoutUnits(KartSetup& setup) {
   }
   if (names.empty()) return "";
   const bool one = names.size() == 1;
-  std::string words = names.front();
-  for (std::size_t i = 1; i < names.size(); ++i) {
-    words += (i + 1 == names.size() ? " and " : ", ") + names[i];
-  }
-  return "note: " + words + (one ? " is" : " are") + " ignored: without --imperial or --metric " +
-         (one ? "its unit is" : "their units are") + " not known";
+  return "note: " + Joined(names, "and") + (one ? " is" : " are") +
+         " ignored: without --imperial or --metric " + (one ? "its unit is" : "their units are") +
+         " not known";
 }
 
 DataOutcome Run(const DataRequest& request) {
