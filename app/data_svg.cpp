@@ -135,6 +135,17 @@ std::string Digits(const DataDocument& document, const std::string& name) {
   return value ? value->digits : "";
 }
 
+// Widens low and high to take in every value of the table's cells.
+void TakeInCells(const DataTable& table, double& low, double& high) {
+  for (const DataTable::Row& row : table.rows) {
+    for (const std::string& cell : row.cells) {
+      if (cell.empty()) continue;
+      low = std::min(low, ValueOf(cell));
+      high = std::max(high, ValueOf(cell));
+    }
+  }
+}
+
 // ---- axes
 
 // A round step for ticks over a range: 1, 2 or 5 times a power of ten, about five of them.
@@ -213,13 +224,7 @@ std::string SpeedChart(const DataDocument& document, const DataTable& table) {
   for (const std::string& column : table.columns) speeds.push_back(ValueOf(column));
   double lowRpm = peak.empty() ? HUGE_VAL : ValueOf(peak);
   double highRpm = peak.empty() ? -HUGE_VAL : ValueOf(peak);
-  for (const DataTable::Row& row : table.rows) {
-    for (const std::string& cell : row.cells) {
-      if (cell.empty()) continue;
-      lowRpm = std::min(lowRpm, ValueOf(cell));
-      highRpm = std::max(highRpm, ValueOf(cell));
-    }
-  }
+  TakeInCells(table, lowRpm, highRpm);
   if (lowRpm > highRpm) lowRpm = highRpm = 0;
   const double rpmStep = TickStep(highRpm - lowRpm);
   lowRpm = std::floor(lowRpm / rpmStep) * rpmStep;
@@ -376,13 +381,7 @@ std::string RatioGrid(const DataDocument& document, const DataTable& table) {
 
   double low = HUGE_VAL;
   double high = -HUGE_VAL;
-  for (const DataTable::Row& row : table.rows) {
-    for (const std::string& cell : row.cells) {
-      if (cell.empty()) continue;
-      low = std::min(low, ValueOf(cell));
-      high = std::max(high, ValueOf(cell));
-    }
-  }
+  TakeInCells(table, low, high);
 
   Svg svg;
   svg.Open(width, height, "Gear ratio chart",
