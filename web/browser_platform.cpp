@@ -70,10 +70,10 @@ void BrowserPlatform::Draw(const TextScreen& screen, WaitKind wait) {
     PageTouchRow(TouchRowJson(row).c_str());
     shownTouchRow_ = row.name;
   }
-  std::string places = PlacesJson(screen.places);
-  if (places != shownPlaces_) {
-    PagePlaces(places.c_str());
-    shownPlaces_ = std::move(places);
+  // Compared as they are, so that a frame whose places have not changed writes no JSON.
+  if (screen.places != shownPlaces_) {
+    PagePlaces(PlacesJson(screen.places).c_str());
+    shownPlaces_ = screen.places;
   }
   PageFrameDone();
 }

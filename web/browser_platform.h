@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/platform.h"
+#include "console/screen_places.h"
 
 class BrowserPlatform : public Platform {
  public:
@@ -31,5 +33,5 @@ class BrowserPlatform : public Platform {
   WaitKind wait_ = WaitKind::AnyKey;  // what the program waits for, as last shown
   std::array<std::string, 25> shownRows_;
   std::string_view shownTouchRow_;
-  std::string shownPlaces_;
+  std::optional<ScreenPlaces> shownPlaces_;  // none before the first frame
 };
