@@ -1,6 +1,6 @@
 """Chromium's phone steps, through its DevTools protocol: a phone's window with touch, back to the
-desktop, and a tap on a touch key."""
-from browser import wait_until_idle
+desktop, a tap on a touch key, and the taps of a key script."""
+from browser import parse_keys, wait_until_idle
 
 
 def on_a_phone(browser, width, height):
@@ -44,3 +44,9 @@ def tap(browser, key):
     browser.wait_for(SETTLED, what="the touch keys to take taps")
     touch_at(browser, key_centre(browser, key))
     wait_until_idle(browser)
+
+
+def tap_keys(browser, script):
+    """Taps the touch keys of a key script one after another, as tap() does."""
+    for key in parse_keys(script):
+        tap(browser, {"Esc": "Escape"}.get(key, key))

@@ -9,7 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from page_harness import WORKED_EXAMPLE, test  # noqa: E402
-from phone_steps import off_the_phone, on_a_phone, tap  # noqa: E402
+from phone_steps import off_the_phone, on_a_phone, tap, tap_keys  # noqa: E402
 from test_page import SCRIPTS  # noqa: E402
 
 # Every element of the large print that shows a place, with the grid's characters at that place
@@ -79,8 +79,6 @@ chromium_only = test(engines=("chromium",), why="phone emulation, touch and the 
                                                 "tree are DevTools protocol features")
 UPRIGHT = [(360, 640), (390, 844)]
 SMALLEST_TYPE = 14
-TAPPED_EXAMPLE = ["i", "Enter", "4", "1", "0", "Enter", "5", "8", "0", "Enter", "3", "3", "3", ".",
-                  "5", "Enter", "2", "1", "2", "0", "0", "0", "Enter", "6"]
 
 # The boxes of the large print's elements matching a selector, with their type size, and the
 # window's and the view's own box and scroll.
@@ -127,8 +125,7 @@ def upright_the_racer_reads_the_large_print(page):
             where = f"{width} x {height}"
             on_a_phone(b, width, height)
             page.load()
-            for key in TAPPED_EXAMPLE:
-                tap(b, key)
+            tap_keys(b, WORKED_EXAMPLE)
             # The solved values: the top speed and the gear ratio among them.
             values = boxes(b, ".lp-value span")
             check_in_sight(values, f"{where}, the main screen", ["48", "8.00", "TOP KART SPEED =",

@@ -10,9 +10,10 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from browser import parse_keys, wait_until_idle  # noqa: E402
+from browser import wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
-from phone_steps import SETTLED, key_centre, off_the_phone, on_a_phone, tap, touch_at  # noqa: E402
+from phone_steps import SETTLED, key_centre, off_the_phone, on_a_phone, tap, tap_keys  # noqa: E402
+from phone_steps import touch_at  # noqa: E402
 from test_page_chromium import ax_nodes, ax_value  # noqa: E402
 
 chromium_only = test(engines=("chromium",), why="phone emulation and touch are the DevTools "
@@ -57,11 +58,6 @@ def menu_table(program):
                                timeout=30).stdout
     lines = help_text.split("Menu keys:\n", 1)[1].split("\n\n", 1)[0].splitlines()
     return [tuple(line.split(None, 1)) for line in lines]
-
-
-def tap_keys(browser, script):
-    for key in parse_keys(script):
-        tap(browser, {"Esc": "Escape"}.get(key, key))
 
 
 def button_names(browser):
