@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from page_harness import WORKED_EXAMPLE, test  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone, tap, tap_keys  # noqa: E402
 from test_page import SCRIPTS  # noqa: E402
+from test_page_chromium import ax_nodes, ax_value  # noqa: E402
 
 # Every element of the large print that shows a place, with the grid's characters at that place
 # (its data-at, which only the site's test build writes: row, column, length in reading order,
@@ -170,11 +171,8 @@ def check_table_headings_stay(browser, where):
 
 def ax_tables(browser):
     """The tables of the accessibility tree: each {name, rows: [[(role, name, properties)]]}."""
-    nodes = browser.call("Accessibility.getFullAXTree")["nodes"]
+    nodes = ax_nodes(browser)
     by_id = {n["nodeId"]: n for n in nodes}
-
-    def value(node, field):
-        return (node.get(field) or {}).get("value")
 
     def descendants(node, role):
         found = []
@@ -182,7 +180,7 @@ def ax_tables(browser):
             c = by_id.get(child)
             if c is None:
                 continue
-            if value(c, "role") == role:
+            if ax_value(c, "role") == role:
                 found.append(c)
             else:
                 found.extend(descendants(c, role))
@@ -190,14 +188,14 @@ def ax_tables(browser):
 
     tables = []
     for node in nodes:
-        if value(node, "role") != "table":
+        if ax_value(node, "role") != "table":
             continue
         rows = []
         for row in descendants(node, "row"):
             cells = [by_id[c] for c in row.get("childIds", []) if c in by_id]
-            rows.append([(value(c, "role"), value(c, "name"), value(c, "description"))
+            rows.append([(ax_value(c, "role"), ax_value(c, "name"), ax_value(c, "description"))
                          for c in cells])
-        tables.append({"name": value(node, "name"), "rows": rows})
+        tables.append({"name": ax_value(node, "name"), "rows": rows})
     return tables
 
 
