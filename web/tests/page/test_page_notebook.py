@@ -163,14 +163,20 @@ def opened_note(page):
     return page.browser.evaluate("document.getElementById('notebook-note').textContent")
 
 
-def save_both(page):
+def save_setups(page, setups):
+    """An empty notebook, then each setup (its name, its keys) typed from the unit question and
+    saved."""
     page.load()
     clear_notebook(page)
-    for name, script in (DRY, WET):
+    for name, script in setups:
         page.load()
         restart_at_unit_question(page)
         page.type(script)
         save_as(page, name)
+
+
+def save_both(page):
+    save_setups(page, (DRY, WET))
 
 
 def restart_at_unit_question(page):
@@ -225,13 +231,7 @@ HEADLINES = {
 
 @test
 def the_values_kept_are_the_grids_own_text(page):
-    page.load()
-    clear_notebook(page)
-    for name, script in HEADLINES.items():
-        page.load()
-        restart_at_unit_question(page)
-        page.type(script)
-        save_as(page, name)
+    save_setups(page, HEADLINES.items())
     open_notebook(page)
     kept = {entry["name"]: entry["values"] for entry in listed(page)}
     close_notebook(page)
@@ -408,12 +408,7 @@ NEGATIVE_RATIO = "i{Enter}4-80{Enter}510{Enter}"
 @test
 def the_csv_keeps_numbers_numbers_and_formulas_text(page):
     b = page.browser
-    page.load()
-    clear_notebook(page)
-    page.load()
-    restart_at_unit_question(page)
-    page.type(NEGATIVE_RATIO)
-    save_as(page, "=1+1")
+    save_setups(page, (("=1+1", NEGATIVE_RATIO),))
     b.evaluate(CATCH_DOWNLOADS)
     open_notebook(page)
     [kept] = listed(page)
