@@ -728,6 +728,14 @@ def typed_then_reopened(page, width, height):
     return typed, page.browser.evaluate(MEASURE_OPENED_NOTE)
 
 
+def check_read_whole(shown, width, where):
+    """The reopened entry's note as MEASURE_OPENED_NOTE found it: its words, whole, across no
+    edge of a window `width` px wide."""
+    assert shown["text"] == f"Opened “{DRY[0]}”.", where
+    assert not shown["cut"], where
+    assert 0 <= shown["note"][0] and shown["note"][2] <= width, where
+
+
 @test(engines=("chromium",), why="phone emulation")
 def a_reopened_entrys_note_is_read_whole_on_an_upright_phone(page):
     """The line under an upright phone's grid has no room for "Opened “name”.": it takes a line
@@ -738,9 +746,7 @@ def a_reopened_entrys_note_is_read_whole_on_an_upright_phone(page):
         for width, height in ((320, 568), (360, 640), (390, 844), (430, 932)):
             typed, shown = typed_then_reopened(page, width, height)
             where = f"{width} x {height}: {shown}"
-            assert shown["text"] == f"Opened “{DRY[0]}”.", where
-            assert not shown["cut"], where
-            assert 0 <= shown["note"][0] and shown["note"][2] <= width, where
+            check_read_whole(shown, width, where)
             assert shown["touch"][3] <= shown["note"][1] and shown["note"][3] <= shown["line"][1], \
                 where
             assert (shown["screen"], shown["touch"]) == (typed["screen"], typed["touch"]), \
@@ -775,10 +781,8 @@ def a_reopened_entrys_note_is_read_whole_on_a_phone_held_sideways(page):
             typed, shown = typed_then_reopened(page, width, height)
             under = b.evaluate(CONTROLS_UNDER_THE_NOTE)
             where = f"{width} x {height}: {shown}"
-            assert shown["text"] == f"Opened “{DRY[0]}”.", where
-            assert not shown["cut"], where
+            check_read_whole(shown, width, where)
             assert not under, f"{where}: it lies over {under}"
-            assert 0 <= shown["note"][0] and shown["note"][2] <= width, where
             assert shown["note"][3] <= height, where
             assert (shown["screen"], shown["touch"]) == (typed["screen"], typed["touch"]), \
                 f"{where}, typed: {typed}"
@@ -794,12 +798,7 @@ def a_reopened_entrys_note_follows_the_phone_turned(page):
     b = page.browser
     try:
         for opened, turned in (((390, 844), (844, 390)), ((844, 390), (390, 844))):
-            on_a_phone(b, *opened)
-            page.load()
-            page.type(DRY[1])
-            clear_notebook(page)
-            save_as(page, DRY[0])
-            reopen(page, DRY[0])
+            typed_then_reopened(page, *opened)
             on_a_phone(b, *turned)
             b.wait_for(f"innerWidth === {turned[0]}", what="the phone turned")
             time.sleep(0.3)  # the layout of the turned window
@@ -807,9 +806,7 @@ def a_reopened_entrys_note_follows_the_phone_turned(page):
             under = b.evaluate(CONTROLS_UNDER_THE_NOTE)
             where = f"opened at {opened[0]} x {opened[1]}, turned to {turned[0]} x {turned[1]}: " \
                 f"{shown}"
-            assert shown["text"] == f"Opened “{DRY[0]}”.", where
-            assert not shown["cut"], where
+            check_read_whole(shown, turned[0], where)
             assert not under, f"{where}: it lies over {under}"
-            assert 0 <= shown["note"][0] and shown["note"][2] <= turned[0], where
     finally:
         off_the_phone(b)
