@@ -1,6 +1,7 @@
 """Steps of the page tests beyond loading and typing, in any engine: a reload as the racer's
-browser does it, a new visit, "Start afresh", a paste, a scripted keyboard event, a copy of the
-site that a test may change, and a new version of it put up."""
+browser does it, a new visit, "Start afresh", a paste, a scripted keyboard event, the site served
+with a script before the page's, a copy of the site that a test may change, and a new version of
+it put up."""
 import contextlib
 import json
 import shutil
@@ -65,6 +66,14 @@ def key_event(browser, init):
         Object.assign({{bubbles: true, cancelable: true}}, {json.dumps(init)})))""")
     wait_until_idle(browser)
     return taken
+
+
+def serve_with_a_script_first(page, script):
+    """Serves the site with a script in its page's head that runs before anything of the page's
+    (storage made unusable, say); gives the server, which the caller stops."""
+    index = (page.site / "index.html").read_text()
+    pages = {"/index.html": index.replace("<head>", f"<head><script>{script}</script>", 1)}
+    return page.serve(page.site, pages=pages)
 
 
 @contextlib.contextmanager

@@ -9,7 +9,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from browser import load, wait_until_idle  # noqa: E402
 from page_harness import expect_rows, test  # noqa: E402
-from page_steps import reload, visit  # noqa: E402
+from page_steps import reload, serve_with_a_script_first, visit  # noqa: E402
 
 SETUP = "i{Enter}410{Enter}580{Enter}"
 NOTE = "document.getElementById('failure').textContent"
@@ -97,10 +97,8 @@ TROUBLES = {
 
 @test
 def storage_that_cannot_be_used_is_left_aside(page):
-    index = (page.site / "index.html").read_text()
     for what, (script, words) in TROUBLES.items():
-        pages = {"/index.html": index.replace("<head>", f"<head><script>{script}</script>", 1)}
-        server = page.serve(page.site, pages=pages)
+        server = serve_with_a_script_first(page, script)
         try:
             load(page.browser, server.url + "index.html")
             page.type(SETUP)

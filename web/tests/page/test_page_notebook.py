@@ -18,7 +18,7 @@ from browser import key_press, load, native_final_screen, parse_keys  # noqa: E4
 from browser import wait_for_worker, wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 from page_steps import NEW_VERSION_CACHED, put_up_new_version  # noqa: E402
-from page_steps import reload, site_copy  # noqa: E402
+from page_steps import reload, serve_with_a_script_first, site_copy  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone  # noqa: E402
 from test_fit import FRAME_HOST, IDLE  # noqa: E402
 from test_page_keeping import FULL, REFUSED  # noqa: E402 - storage made unusable
@@ -573,10 +573,8 @@ def opened_as_a_file_it_keeps_or_says_it_cannot(page):
 
 @test
 def storage_refused_or_full_is_said_and_loses_nothing(page):
-    index = (page.site / "index.html").read_text()
     for what, script in (("refused", REFUSED), ("full", FULL)):
-        pages = {"/index.html": index.replace("<head>", f"<head><script>{script}</script>", 1)}
-        server = page.serve(page.site, pages=pages)
+        server = serve_with_a_script_first(page, script)
         try:
             load(page.browser, server.url + "index.html")
             page.type(DRY[1])
