@@ -64,6 +64,12 @@ def button_names(browser):
     return {ax_value(n, "name") for n in ax_nodes(browser) if ax_value(n, "role") == "button"}
 
 
+def in_the_window(k, window):
+    """Whether box k (as KEYS gives it) lies inside the window (as WINDOW gives it)."""
+    return k["x"] >= 0 and k["y"] >= 0 and k["right"] <= window["width"] and \
+        k["bottom"] <= window["height"]
+
+
 def apart(a, b, gap):
     """Whether boxes a and b are at least `gap` px apart, across or down."""
     return (a["x"] >= b["right"] + gap or b["x"] >= a["right"] + gap or
@@ -174,8 +180,7 @@ def every_answer_key_is_in_a_short_window(page):
                 keys = b.evaluate(KEYS)
                 assert "Enter" in [k["key"] for k in keys], f"{where}: {keys}"
                 for k in keys:
-                    assert k["x"] >= 0 and k["y"] >= 0 and k["right"] <= window["width"] and \
-                        k["bottom"] <= window["height"], f"{where}: outside the window: {k}"
+                    assert in_the_window(k, window), f"{where}: outside the window: {k}"
                     assert k["fits"] and k["width"] >= 44 and k["height"] >= 44, f"{where}: {k}"
                 grid = b.evaluate(GRID)
                 left, top, right, bottom = grid["box"]
@@ -189,8 +194,7 @@ def every_answer_key_is_in_a_short_window(page):
             # At the menu too: its keys, and the line of Share and the others under the grid.
             window = b.evaluate(WINDOW)
             for k in b.evaluate(KEYS) + b.evaluate(LINE_UNDER_THE_GRID):
-                assert k["x"] >= 0 and k["y"] >= 0 and k["right"] <= window["width"] and \
-                    k["bottom"] <= window["height"], f"{where}, the menu: outside the window: {k}"
+                assert in_the_window(k, window), f"{where}, the menu: outside the window: {k}"
             for k in b.evaluate(KEYS):
                 assert k["fits"] and k["words"] >= 12, f"{where}, the menu: {k}"
             assert len(fonts) == 1, f"{where}: the grid's font changed: {fonts}"
