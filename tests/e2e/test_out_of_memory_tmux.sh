@@ -11,6 +11,7 @@
 # An unknown TERM under a limit that suffices is still said to be unknown; a known one never is.
 # Skipped (status 77) where the program cannot run under a limit at all (a sanitizer build).
 # Usage: test_out_of_memory_tmux.sh PROGRAM [KEY_ECHO]
+# shellcheck disable=SC2317 # a mode's run is a function that sweep calls by the name it is given
 set -euo pipefail
 
 program=$(realpath "${1:?usage: test_out_of_memory_tmux.sh PROGRAM}")
@@ -93,36 +94,58 @@ done
 
 # --- every limit from there up, without a terminal -----------------------------------------------
 
-# sweep_report MODE FIRST_DONE INTERNAL TOP: one line of figures, the sweep having done its work
-# at the last $enough_in_a_row limits.
-sweep_report() {
-  echo "$1: internal error (70) at $3 limits; does its work at $2 KiB first, at every limit" \
-    "from $(($4 - (enough_in_a_row - 1) * page_kb)) KiB to $4 KiB"
+# sweep MODE RUN...: every limit from the lowest up, until the mode has done its work at
+# $enough_in_a_row limits in a row; `RUN... LIMIT` runs it once and sets $outcome to done, internal
+# or what else it did. One line of figures on stdout, and a line "FAIL: ..." for each failure.
+sweep() {
+  local name=$1 internal=0 in_a_row=0 first_done="" limit failed=0
+  shift
+  for ((limit = lowest; in_a_row < enough_in_a_row; limit += page_kb)); do
+    if [ "$limit" -gt $((lowest + most_swept)) ] || [ "$failed" -ge "$most_failures" ]; then
+      echo "FAIL: $name: stopped at $limit KiB, $enough_in_a_row limits in a row not reached"
+      return
+    fi
+    "$@" "$limit"
+    case $outcome in
+      done)
+        in_a_row=$((in_a_row + 1))
+        [ -n "$first_done" ] || first_done=$limit
+        ;;
+      internal) internal=$((internal + 1)) in_a_row=0 ;;
+      *)
+        echo "FAIL: $name at $limit KiB: $outcome"
+        failed=$((failed + 1)) in_a_row=0
+        ;;
+    esac
+  done
+  local top=$((limit - page_kb))
+  echo "$name: internal error (70) at $internal limits; does its work at $first_done KiB first," \
+    "at every limit from $((top - (enough_in_a_row - 1) * page_kb)) KiB to $top KiB"
+}
+
+# reported FILE: a sweep's figures shown, each of its failures a failure of the test.
+reported() {
+  grep -v '^FAIL: ' "$1" || true
+  while read -r line; do fail "${line#FAIL: }"; done < <(grep '^FAIL: ' "$1" || true)
+}
+
+# direct_outcome NAME LIMIT: mode NAME under that limit without a terminal, for sweep.
+direct_outcome() {
+  direct "$2" "$1"
+  if did_its_work "$1"; then
+    outcome=done
+  elif internal_error "$1"; then
+    outcome=internal
+  else
+    outcome="status $(cat "$work/$1.status"), standard error: $(head -c 300 "$work/$1.err")"
+  fi
 }
 
 for name in help version refused data stream; do
   direct "$highest" "$name"
   for part in status out err; do mv "$work/$name.$part" "$work/$name.expected.$part"; done
-  internal=0 in_a_row=0 first_done=""
-  failed=0
-  for ((limit = lowest; in_a_row < enough_in_a_row; limit += page_kb)); do
-    if [ "$limit" -gt $((lowest + most_swept)) ] || [ "$failed" -ge "$most_failures" ]; then
-      fail "$name: stopped at $limit KiB, $enough_in_a_row limits in a row not reached"
-      break
-    fi
-    direct "$limit" "$name"
-    if did_its_work "$name"; then
-      in_a_row=$((in_a_row + 1))
-      [ -n "$first_done" ] || first_done=$limit
-    elif internal_error "$name"; then
-      internal=$((internal + 1)) in_a_row=0
-    else
-      fail "$name at $limit KiB: status $(cat "$work/$name.status"), standard error:" \
-        "$(head -c 300 "$work/$name.err")"
-      failed=$((failed + 1)) in_a_row=0
-    fi
-  done
-  sweep_report "$name" "$first_done" "$internal" "$((limit - page_kb))"
+  sweep "$name" direct_outcome "$name" >"$work/sweep-$name"
+  reported "$work/sweep-$name"
 done
 
 # --- every limit from there up, in a tmux pane ---------------------------------------------------
@@ -136,12 +159,13 @@ raw_mode() {
 }
 ended() { [ -s "$dir/status" ]; }
 
-# in_pane LIMIT TYPE: the program under that limit in a pane of its own, given the keys to the
-# menu and Esc once it has set the terminal up; sets $outcome to done, internal or what else.
+# in_pane TYPE LIMIT: the program under that limit in a pane of its own, given the keys to the
+# menu and Esc once it has set the terminal up; sets $outcome to done, internal or what else, for
+# sweep.
 in_pane() {
-  case=limit-$1-$2
-  start_in 80 25 "TERM=$2" "LIMIT_KB=$1" "REAL_PROGRAM=$real_program"
-  pane_outcome "$2"
+  case=limit-$2-$1
+  start_in 80 25 "TERM=$1" "LIMIT_KB=$2" "REAL_PROGRAM=$real_program"
+  pane_outcome "$1"
   stop_server # whatever the outcome: each run is a server of its own
 }
 
@@ -185,29 +209,10 @@ pane_outcome() { # pane_outcome TYPE, for in_pane
   fi
 }
 
-# pane_sweep TYPE: every limit from the lowest up, in panes; its figures or failures on stdout.
+# pane_sweep TYPE: the sweep of TERM=TYPE, in panes.
 pane_sweep() {
-  local type=$1 internal=0 in_a_row=0 first_done="" limit failed=0
   trap 'stop_server' EXIT # run in a subshell of its own: no server outlives it
-  for ((limit = lowest; in_a_row < enough_in_a_row; limit += page_kb)); do
-    if [ "$limit" -gt $((lowest + most_swept)) ] || [ "$failed" -ge "$most_failures" ]; then
-      echo "FAIL: TERM=$type: stopped at $limit KiB, $enough_in_a_row limits in a row not reached"
-      return
-    fi
-    in_pane "$limit" "$type"
-    case $outcome in
-      done)
-        in_a_row=$((in_a_row + 1))
-        [ -n "$first_done" ] || first_done=$limit
-        ;;
-      internal) internal=$((internal + 1)) in_a_row=0 ;;
-      *)
-        echo "FAIL: TERM=$type at $limit KiB: $outcome"
-        failed=$((failed + 1)) in_a_row=0
-        ;;
-    esac
-  done
-  sweep_report "TERM=$type" "$first_done" "$internal" "$((limit - page_kb))"
+  sweep "TERM=$1" in_pane "$1"
 }
 
 # The types side by side, each on servers of its own.
@@ -216,10 +221,7 @@ for type in "${types[@]}"; do
   pane_sweep "$type" >"$work/sweep-$type" 2>&1 &
 done
 wait
-for type in "${types[@]}"; do
-  grep -v '^FAIL: ' "$work/sweep-$type" || true
-  while read -r line; do fail "${line#FAIL: }"; done < <(grep '^FAIL: ' "$work/sweep-$type" || true)
-done
+for type in "${types[@]}"; do reported "$work/sweep-$type"; done
 
 # --- an unknown TERM, under a limit that suffices ------------------------------------------------
 
