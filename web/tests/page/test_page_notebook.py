@@ -18,7 +18,7 @@ from browser import key_press, load, native_final_screen, parse_keys  # noqa: E4
 from browser import wait_for_worker, wait_until_idle  # noqa: E402
 from page_harness import WORKED_EXAMPLE, expect_rows, test  # noqa: E402
 from page_steps import NEW_VERSION_CACHED, put_up_new_version  # noqa: E402
-from page_steps import reload, serve_with_a_script_first, site_copy  # noqa: E402
+from page_steps import reload, serve_with_a_script_first, site_copy, start_afresh  # noqa: E402
 from phone_steps import off_the_phone, on_a_phone  # noqa: E402
 from test_fit import FRAME_HOST, IDLE  # noqa: E402
 from test_page_keeping import FULL, REFUSED  # noqa: E402 - storage made unusable
@@ -183,8 +183,7 @@ def restart_at_unit_question(page):
     """Whatever a new visit opens on (the last setup kept for the site), the program starts again
     at the unit question: Start afresh."""
     if native_final_screen(page.program, "") != page.rows():
-        wait_for_new_page(page, lambda: page.browser.evaluate(
-            "document.getElementById('afresh').click(), true"))
+        start_afresh(page)
     expect_rows(page, "", "a fresh start")
 
 
